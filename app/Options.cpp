@@ -1,0 +1,77 @@
+// Options.cpp -- parsing of the command line.
+#include "app/Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+
+const char* Usage() {
+    return "usage: rescue-drive [options]\n"
+           "  --headless         run without a window or sound device (also when there is no display)\n"
+           "  --frames N         stop after N frames\n"
+           "  --seed S           seed of the random draws (repeatable runs)\n"
+           "  --data-dir D       where the save and settings live (default $XDG_DATA_HOME/rescue-drive)\n"
+           "  --assets D         the resource root (default: assets beside the binary)\n"
+           "  --script F         play a script of user actions, then stop\n"
+           "  --host-console     read host-app messages (\"GetAndroidMsg KEY\", \"CustomReward MSG\") from stdin\n"
+           "  --check-content    validate tables, texts, positions and resources, then stop\n"
+           "  --help             this text\n";
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    auto needValue = [&](int& i, std::string_view flag) -> const char* {
+        if (i + 1 >= argc) {
+            error = std::string(flag) + " needs a value";
+            return nullptr;
+        }
+        return argv[++i];
+    };
+    auto parseNumber = [&](const char* text, std::string_view flag, long long& out) {
+        char* end = nullptr;
+        errno = 0;
+        out = std::strtoll(text, &end, 10);
+        if (errno != 0 || end == text || *end != '\0' || out < 0) {
+            error = std::string(flag) + " needs a whole number >= 0, not '" + text + "'";
+            return false;
+        }
+        return true;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        const char* v = nullptr;
+        long long n = 0;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            if (!(v = needValue(i, a)) || !parseNumber(v, a, n)) return std::nullopt;
+            o.frames = static_cast<long>(n);
+        } else if (a == "--seed") {
+            if (!(v = needValue(i, a)) || !parseNumber(v, a, n)) return std::nullopt;
+            o.seed = static_cast<uint64_t>(n);
+        } else if (a == "--data-dir") {
+            if (!(v = needValue(i, a))) return std::nullopt;
+            o.dataDir = v;
+        } else if (a == "--assets") {
+            if (!(v = needValue(i, a))) return std::nullopt;
+            o.assetsDir = v;
+        } else if (a == "--script") {
+            if (!(v = needValue(i, a))) return std::nullopt;
+            o.scriptFile = v;
+        } else if (a == "--host-console") {
+            o.hostConsole = true;
+        } else if (a == "--check-content") {
+            o.checkContent = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            error = "unknown option '" + std::string(a) + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,213 @@
+// ScriptRunner.cpp -- wait, frames, tap, press, release, key, screenshot, dump and host commands.
+#include "app/ScriptRunner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/DebugState.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptTargets.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/FileIO.h"
+#include "engine/platform/HostLink.h"
+
+namespace app {
+using namespace engine;
+
+namespace {
+bool isNumber(const std::string& s, bool allowFraction) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (*end != '\0' || v < 0) return false;
+    return allowFraction || s.find_first_of(".eE") == std::string::npos;
+}
+}  // namespace
+
+std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, const std::string& name, std::string& error) {
+    ScriptRunner r;
+    r.name_ = name;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        size_t start = raw.find_first_not_of(" \t");
+        if (start == std::string::npos || raw[start] == '#') continue;
+        std::string line = raw.substr(start);
+        size_t sp = line.find_first_of(" \t");
+        ScriptLine l{number, line.substr(0, sp), {}};
+        std::string rest = sp == std::string::npos ? "" : line.substr(line.find_first_not_of(" \t", sp));
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
+        auto bad = [&](const std::string& why) {
+            error = name + ":" + std::to_string(number) + ": " + why + ": " + line;
+            return std::nullopt;
+        };
+        const std::string& c = l.command;
+        if (c == "wait" || c == "frames") {
+            if (!isNumber(rest, c == "wait")) return bad(c == "wait" ? "wait needs seconds" : "frames needs a count");
+            l.args = {rest};
+        } else if (c == "tap" || c == "press" || c == "release" || c == "screenshot") {
+            if (rest.empty()) return bad(c + " needs " + (c == "screenshot" ? "a file" : "a widget path"));
+            l.args = {rest};
+        } else if (c == "key") {
+            std::istringstream ks(rest);
+            std::string k, dir;
+            ks >> k >> dir;
+            if (KeyFromName(k) == Key::None) return bad("unknown key '" + k + "'");
+            if (dir != "down" && dir != "up") return bad("key needs down or up");
+            l.args = {k, dir};
+        } else if (c == "host") {
+            size_t hsp = rest.find(' ');
+            std::string method = rest.substr(0, hsp);
+            if (method != "GetAndroidMsg" && method != "CustomReward")
+                return bad("host needs GetAndroidMsg or CustomReward");
+            l.args = {method, hsp == std::string::npos ? "" : rest.substr(hsp + 1)};
+        } else if (c == "dump") {
+            if (!rest.empty()) return bad("dump takes no argument");
+        } else {
+            return bad("unknown command '" + c + "'");
+        }
+        r.lines_.push_back(std::move(l));
+    }
+    return r;
+}
+
+std::optional<ScriptRunner> ScriptRunner::FromFile(const std::string& path, std::string& error) {
+    auto text = FileIO::ReadText(path);
+    if (!text) {
+        error = "cannot read script " + path;
+        return std::nullopt;
+    }
+    return FromText(*text, path, error);
+}
+
+void ScriptRunner::Attach() {
+    Application::AddSystem(Phase::Input, -100, "ScriptRunner", [this] { Tick(); });
+}
+
+void ScriptRunner::fail(const ScriptLine& l, const std::string& why) {
+    error_ = name_ + ":" + std::to_string(l.number) + ": " + l.command + (l.args.empty() ? "" : " " + l.args[0]) +
+             ": " + why;
+    Log::Error("[script] " + error_);
+    finished_ = true;
+}
+
+void ScriptRunner::Tick() {
+    if (finished_) return;
+    if (releaseTap_) {
+        Input::FeedTouchUp(0, {tapX_, tapY_});
+        releaseTap_ = false;
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    if (waitUntil_ >= 0) {
+        if (Time::unscaledTime() + 1e-9 < waitUntil_) return;
+        waitUntil_ = -1;
+    }
+    while (next_ < lines_.size() && !finished_) {
+        const ScriptLine& l = lines_[next_++];
+        if (!execute(l)) return;
+    }
+    if (next_ >= lines_.size()) finished_ = true;
+}
+
+bool ScriptRunner::execute(const ScriptLine& l) {
+    const std::string& c = l.command;
+    if (c == "wait") {
+        waitUntil_ = Time::unscaledTime() + std::strtod(l.args[0].c_str(), nullptr);
+        return false;
+    }
+    if (c == "frames") {
+        waitFrames_ = std::strtol(l.args[0].c_str(), nullptr, 10) - 1;
+        return waitFrames_ < 0;
+    }
+    if (c == "dump") {
+        std::string line = DebugState::Dump().dump();
+        std::fprintf(stdout, "%s\n", line.c_str());
+        std::fflush(stdout);
+        return true;
+    }
+    if (c == "key") {
+        Input::FeedKey(KeyFromName(l.args[0]), l.args[1] == "down");
+        return true;
+    }
+    if (c == "host") {
+        HostLink::Post(l.args[0], l.args[1]);
+        return true;
+    }
+    if (c == "screenshot") {
+        std::string why;
+        if (Application::backend().Screenshot(l.args[0], why))
+            Log::Info("script", "screenshot " + l.args[0]);
+        else
+            Log::Info("script", "screenshot " + l.args[0] + " skipped: " + why);
+        return true;
+    }
+    // Widget commands go through the real event system at the widget's centre.
+    const std::string& path = l.args[0];
+    if (c == "release") {
+        auto it = pressed_.find(path);
+        if (it == pressed_.end()) {
+            fail(l, "was not pressed");
+            return false;
+        }
+        Node* n = ScriptTargets::Get() ? ScriptTargets::Get()->Resolve(path) : nullptr;
+        auto centre = n ? ScriptTargets::Get()->ScreenCenter(*n) : std::nullopt;
+        Input::FeedTouchUp(it->second, centre.value_or(Vec2{0, 0}));
+        pressed_.erase(it);
+        return true;
+    }
+    ScriptTargets* targets = ScriptTargets::Get();
+    if (!targets) {
+        fail(l, "no user interface to act on");
+        return false;
+    }
+    Node* widget = targets->Resolve(path);
+    if (!widget) {
+        fail(l, "no such widget");
+        return false;
+    }
+    if (!widget->activeInHierarchy()) {
+        fail(l, "widget is hidden");
+        return false;
+    }
+    auto centre = targets->ScreenCenter(*widget);
+    if (!centre) {
+        fail(l, "widget is off screen");
+        return false;
+    }
+    Node* top = targets->TopmostAt(*centre);
+    if (!top || !top->IsChildOf(widget)) {
+        fail(l, std::string("widget is covered by ") + (top ? top->Path() : "nothing that takes touches (blocked)"));
+        return false;
+    }
+    if (c == "tap") {
+        Input::FeedTouchDown(0, *centre);
+        tapX_ = centre->x;
+        tapY_ = centre->y;
+        releaseTap_ = true;
+        return false;  // the finger lifts on the next frame
+    }
+    // press: each held widget gets its own finger so several can be held at once.
+    if (pressed_.count(path)) {
+        fail(l, "is already pressed");
+        return false;
+    }
+    int finger = 1;
+    while (std::any_of(pressed_.begin(), pressed_.end(), [&](auto& e) { return e.second == finger; })) ++finger;
+    pressed_[path] = finger;
+    Input::FeedTouchDown(finger, *centre);
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+// ScriptRunner.h -- plays a script of user actions through the real input path, one step per frame.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ScriptLine {
+    int number;
+    std::string command;
+    std::vector<std::string> args;  // for tap/press/release/screenshot/host the rest of the line is one arg
+};
+
+class ScriptRunner {
+public:
+    // Parses the whole script first: an unknown command or a malformed argument is an error naming its line.
+    static std::optional<ScriptRunner> FromText(const std::string& text, const std::string& name, std::string& error);
+    static std::optional<ScriptRunner> FromFile(const std::string& path, std::string& error);
+
+    // Runs at the start of a frame (input phase): executes commands until one waits.
+    void Tick();
+    bool finished() const { return finished_; }
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+    // Installs this runner into the frame loop (the runner must outlive the loop).
+    void Attach();
+
+private:
+    bool execute(const ScriptLine& l);  // false when the script must pause until the next frame
+    void fail(const ScriptLine& l, const std::string& why);
+
+    std::string name_;
+    std::vector<ScriptLine> lines_;
+    size_t next_ = 0;
+    double waitUntil_ = -1;   // unscaled time
+    long waitFrames_ = 0;
+    bool releaseTap_ = false;  // finger 0 goes up on the next frame
+    float tapX_ = 0, tapY_ = 0;
+    std::map<std::string, int> pressed_;  // path -> finger
+    bool finished_ = false;
+    std::string error_;
+};
+
+}  // namespace app

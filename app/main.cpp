@@ -1,0 +1,102 @@
+// main.cpp -- rescue-drive: command line, backend choice, content checks, boot and the frame loop.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Options.h"
+#include "app/ScriptRunner.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/DebugState.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/BackendFactory.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/HostLink.h"
+#include "game/core/GameBoot.h"
+
+namespace {
+std::filesystem::path exeDir() {
+    std::error_code ec;
+    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : p.parent_path();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace engine;
+    std::string error;
+    auto opts = app::ParseOptions(argc, argv, error);
+    if (!opts) {
+        std::fprintf(stderr, "rescue-drive: %s\n%s", error.c_str(), app::Usage());
+        return 2;
+    }
+    if (opts->help) {
+        std::fputs(app::Usage(), stdout);
+        return 0;
+    }
+
+    std::filesystem::path assets = opts->assetsDir.empty() ? exeDir() / "assets" : std::filesystem::path(opts->assetsDir);
+    if (!std::filesystem::is_directory(assets)) {
+        std::fprintf(stderr, "rescue-drive: asset directory %s does not exist\n", assets.string().c_str());
+        return 3;
+    }
+    Resources::SetRoot(assets);
+    if (!opts->dataDir.empty()) DataDir::Set(opts->dataDir);
+    if (opts->seed) Random::Seed(*opts->seed);
+
+    // A window when there is a display and not asked otherwise; headless by itself without one.
+    bool headless = opts->headless || opts->checkContent || !BackendFactory::DisplayAvailable();
+    if (!headless) {
+        WindowOptions w;
+        std::string why;
+        auto b = BackendFactory::CreateWindowed(w, why);
+        if (b) {
+            Application::SetBackend(std::move(b));
+        } else {
+            Log::Info("app", "no window (" + why + "), running headless");
+            headless = true;
+        }
+    }
+    if (headless) {
+        setenv("ALSOFT_DRIVERS", "null", 0);  // no sound device headless
+        Application::SetBackend(std::make_unique<HeadlessBackend>());
+    }
+
+    if (opts->checkContent) {
+        auto problems = ContentChecks::RunAll();
+        for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+        std::fprintf(stderr, "content check: %zu problem(s)\n", problems.size());
+        return problems.empty() ? 0 : 1;
+    }
+    auto problems = ContentChecks::RunStartup();
+    if (!problems.empty()) {
+        for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+        std::fprintf(stderr, "rescue-drive: the game's content cannot be loaded from %s\n", assets.string().c_str());
+        return 3;
+    }
+
+    std::optional<app::ScriptRunner> script;
+    if (!opts->scriptFile.empty()) {
+        script = app::ScriptRunner::FromFile(opts->scriptFile, error);
+        if (!script) {
+            std::fprintf(stderr, "rescue-drive: %s\n", error.c_str());
+            return 2;
+        }
+        script->Attach();
+    }
+    if (opts->hostConsole) HostLink::StartConsole();
+
+    if (!game::Boot(error)) {
+        std::fprintf(stderr, "rescue-drive: %s\n", error.c_str());
+        return 3;
+    }
+    for (long frame = 0; opts->frames < 0 || frame < opts->frames; ++frame) {
+        if (!Application::Frame()) break;
+        if (script && script->finished() && opts->frames < 0) break;
+    }
+    if (script && script->failed()) return 1;
+    return Application::exitCode();
+}

@@ -1,0 +1,281 @@
+// Prefab.cpp -- builds node trees from JSON, reads component fields, and loads prefab and scene files.
+#include "engine/assets/Prefab.h"
+
+#include <map>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/FileIO.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+struct Entry {
+    ComponentRegistry::Factory add, get;
+};
+std::map<std::string, Entry>& registry() {
+    static std::map<std::string, Entry> r;
+    return r;
+}
+
+[[noreturn]] void fieldError(const char* key, const json& v, const char* want) {
+    throw Error(std::string("field '") + key + "' must be " + want + ", not " + v.dump());
+}
+
+float num(const json& v, const char* key) {
+    if (!v.is_number()) fieldError(key, v, "a number");
+    return v.get<float>();
+}
+
+Vec3 vec3(const json& v, const char* key) {
+    if (!v.is_array() || v.size() != 3) fieldError(key, v, "[x, y, z]");
+    return {num(v[0], key), num(v[1], key), num(v[2], key)};
+}
+
+Vec2 vec2(const json& v, const char* key) {
+    if (!v.is_array() || v.size() != 2) fieldError(key, v, "[x, y]");
+    return {num(v[0], key), num(v[1], key)};
+}
+
+struct Pending {
+    Component* component;
+    const json* fields;
+    Node* fileRoot;
+};
+
+Node* build(const json& j, Node* parent, Node* fileRoot, std::vector<Pending>& pending, const std::string& source, int depth);
+
+// A node's body: identity, transform, components and children.
+void fill(Node* n, const json& j, Node* fileRoot, std::vector<Pending>& pending, const std::string& source, int depth) {
+    if (j.contains("tag")) n->SetTag(j["tag"].get<std::string>());
+    if (j.contains("layer")) {
+        const json& l = j["layer"];
+        int layer = l.is_number_integer() ? l.get<int>() : Layers::NameToLayer(l.get<std::string>());
+        if (layer < 0) throw Error(source + ": unknown layer " + l.dump() + " on " + n->name());
+        n->SetLayer(layer);
+    }
+    if (j.contains("position")) n->SetLocalPosition(vec3(j["position"], "position"));
+    if (j.contains("rotation")) n->SetLocalRotation(Quat::Euler(vec3(j["rotation"], "rotation")));
+    if (j.contains("scale")) n->SetLocalScale(vec3(j["scale"], "scale"));
+    if (j.contains("rect")) {
+        if (!ComponentRegistry::Has("RectTransform"))
+            throw Error(source + ": node " + n->name() + " has a rect but no UI toolkit is linked");
+        // A prefab copy may already carry its RectTransform; the override then refines it.
+        Component* rt = ComponentRegistry::Get(*n, "RectTransform");
+        if (!rt) rt = ComponentRegistry::Add(*n, "RectTransform");
+        pending.push_back({rt, &j["rect"], fileRoot});
+    }
+    if (j.contains("components")) {
+        for (const json& cj : j["components"]) {
+            if (!cj.contains("type")) throw Error(source + ": component without a type on " + n->name());
+            Component* c = ComponentRegistry::Add(*n, cj["type"].get<std::string>());
+            if (cj.contains("enabled") && !cj["enabled"].get<bool>()) c->SetEnabled(false);
+            pending.push_back({c, &cj, fileRoot});
+        }
+    }
+    if (j.contains("children"))
+        for (const json& cj : j["children"]) build(cj, n, fileRoot, pending, source, depth + 1);
+}
+
+Node* build(const json& j, Node* parent, Node* fileRoot, std::vector<Pending>& pending, const std::string& source, int depth) {
+    if (depth > 64) throw Error(source + ": node tree nested too deeply (a prefab including itself?)");
+    if (!j.is_object()) throw Error(source + ": a node must be an object");
+    Node* n = nullptr;
+    if (j.contains("prefab")) {
+        std::string path = j["prefab"].get<std::string>();
+        auto inner = LoadPrefab(path);
+        if (!inner) throw Error(source + ": missing prefab " + path);
+        n = build(inner->root, parent, nullptr, pending, inner->path, depth + 1);
+        if (j.contains("name")) n->SetName(j["name"].get<std::string>());
+        fill(n, j, fileRoot ? fileRoot : n, pending, source, depth);
+    } else {
+        n = Node::Create(j.value("name", std::string("Node")), parent);
+        fill(n, j, fileRoot ? fileRoot : n, pending, source, depth);
+    }
+    if (j.contains("active") && !j["active"].get<bool>()) n->SetActive(false);
+    return n;
+}
+}  // namespace
+
+// --- FieldReader ---------------------------------------------------------------------------------------
+
+void FieldReader::Get(const char* key, float& v) const {
+    if (Has(key)) v = num(j_[key], key);
+}
+void FieldReader::Get(const char* key, int& v) const {
+    if (!Has(key)) return;
+    if (!j_[key].is_number()) fieldError(key, j_[key], "an integer");
+    v = j_[key].get<int>();
+}
+void FieldReader::Get(const char* key, bool& v) const {
+    if (!Has(key)) return;
+    if (!j_[key].is_boolean()) fieldError(key, j_[key], "true or false");
+    v = j_[key].get<bool>();
+}
+void FieldReader::Get(const char* key, std::string& v) const {
+    if (!Has(key)) return;
+    if (!j_[key].is_string()) fieldError(key, j_[key], "a text");
+    v = j_[key].get<std::string>();
+}
+void FieldReader::Get(const char* key, Vec2& v) const {
+    if (Has(key)) v = vec2(j_[key], key);
+}
+void FieldReader::Get(const char* key, Vec3& v) const {
+    if (Has(key)) v = vec3(j_[key], key);
+}
+void FieldReader::Get(const char* key, Quat& v) const {
+    if (Has(key)) v = Quat::Euler(vec3(j_[key], key));
+}
+void FieldReader::Get(const char* key, Color& v) const {
+    if (!Has(key)) return;
+    const nlohmann::json& c = j_[key];
+    if (c.is_string()) {
+        if (!Color::FromHex(c.get<std::string>().c_str(), v)) fieldError(key, c, "#RRGGBB or #RRGGBBAA");
+        return;
+    }
+    if (!c.is_array() || (c.size() != 3 && c.size() != 4)) fieldError(key, c, "[r, g, b(, a)]");
+    v = {num(c[0], key), num(c[1], key), num(c[2], key), c.size() == 4 ? num(c[3], key) : 1.0f};
+}
+void FieldReader::Get(const char* key, std::vector<float>& v) const {
+    if (!Has(key)) return;
+    if (!j_[key].is_array()) fieldError(key, j_[key], "a list of numbers");
+    v.clear();
+    for (auto& e : j_[key]) v.push_back(num(e, key));
+}
+void FieldReader::Get(const char* key, std::vector<std::string>& v) const {
+    if (!Has(key)) return;
+    if (!j_[key].is_array()) fieldError(key, j_[key], "a list of texts");
+    v.clear();
+    for (auto& e : j_[key]) v.push_back(e.get<std::string>());
+}
+
+Node* FieldReader::GetNode(const char* key) const {
+    if (!Has(key) || j_[key].is_null()) return nullptr;
+    if (!j_[key].is_string()) fieldError(key, j_[key], "a node path");
+    std::string path = j_[key].get<std::string>();
+    if (path == ".") return root_;
+    Node* n = root_ ? root_->Find(path) : nullptr;
+    if (!n) throw Error(std::string("field '") + key + "': no node at path " + path);
+    return n;
+}
+
+void FieldReader::GetNodes(const char* key, std::vector<Node*>& out) const {
+    if (!Has(key)) return;
+    if (!j_[key].is_array()) fieldError(key, j_[key], "a list of node paths");
+    out.clear();
+    for (auto& e : j_[key]) {
+        std::string path = e.get<std::string>();
+        Node* n = path == "." ? root_ : (root_ ? root_->Find(path) : nullptr);
+        if (!n) throw Error(std::string("field '") + key + "': no node at path " + path);
+        out.push_back(n);
+    }
+}
+
+// --- registry ------------------------------------------------------------------------------------------
+
+void ComponentRegistry::Register(const std::string& type, Factory add, Factory get) {
+    registry()[type] = {std::move(add), std::move(get)};
+}
+
+Component* ComponentRegistry::Get(Node& node, const std::string& type) {
+    auto it = registry().find(type);
+    return it == registry().end() ? nullptr : it->second.get(node);
+}
+bool ComponentRegistry::Has(const std::string& type) { return registry().count(type) > 0; }
+
+Component* ComponentRegistry::Add(Node& node, const std::string& type) {
+    auto it = registry().find(type);
+    if (it == registry().end()) throw Error("unknown component type " + type + " on node " + node.name());
+    return it->second.add(node);
+}
+
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> names;
+    for (auto& [k, v] : registry()) names.push_back(k);
+    return names;
+}
+
+// --- instantiate ---------------------------------------------------------------------------------------
+
+Node* InstantiateJson(const json& j, Node* parent, const std::string& sourceName) {
+    std::vector<Pending> pending;
+    // Build under an inactive holder so no hook runs before every field is read.
+    Node* holder = Node::Create("(instantiating)", parent);
+    holder->SetActive(false);
+    Node* n = nullptr;
+    try {
+        n = build(j, holder, nullptr, pending, sourceName, 0);
+        for (auto& p : pending) p.component->Deserialize(FieldReader(*p.fields, p.fileRoot));
+    } catch (const Error& e) {
+        Destroy(holder);
+        throw Error(sourceName + ": " + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        Destroy(holder);
+        throw Error(sourceName + ": " + e.what());
+    }
+    bool active = n->activeSelf();
+    n->SetActive(false);
+    n->SetParent(parent, false);
+    // The holder goes at once: it must not linger as an extra child or root.
+    {
+        std::unique_ptr<Node> owned = parent ? parent->detachChild(holder) : holder->scene()->takeRoot(holder);
+        owned.reset();
+    }
+    n->SetActive(active);
+    return n;
+}
+
+Node* Instantiate(const Prefab& prefab, Node* parent) { return InstantiateJson(prefab.root, parent, prefab.path); }
+
+Node* Instantiate(const Prefab& prefab, Node* parent, const Vec3& pos, const Quat& rot) {
+    Node* n = InstantiateJson(prefab.root, parent, prefab.path);
+    n->SetPositionAndRotation(pos, rot);
+    return n;
+}
+
+std::shared_ptr<Prefab> LoadPrefab(const std::string& path) { return Resources::Load<Prefab>(path); }
+
+namespace {
+const bool kPrefabLoader = [] {
+    Resources::RegisterLoader<Prefab>([](const std::string& path) -> std::shared_ptr<Prefab> {
+        auto file = Resources::FileFor(path, ".json");
+        if (file.empty()) return nullptr;
+        auto text = FileIO::ReadText(file);
+        if (!text) return nullptr;
+        auto p = std::make_shared<Prefab>();
+        p->path = path;
+        try {
+            p->root = json::parse(*text);
+        } catch (const json::exception& e) {
+            throw Error("malformed asset " + file.string() + ": " + e.what());
+        }
+        return p;
+    });
+    return true;
+}();
+}  // namespace
+
+SceneSource SceneFromFile(const std::string& resourcePath) {
+    SceneSource s;
+    s.name = resourcePath;
+    auto file = std::make_shared<std::shared_ptr<Prefab>>();
+    auto load = [file, resourcePath]() -> const json& {
+        if (!*file) {
+            *file = LoadPrefab(resourcePath);
+            if (!*file) throw Error("missing scene file " + resourcePath);
+        }
+        return (*file)->root;
+    };
+    s.stepCount = [load]() -> size_t {
+        const json& r = load();
+        return r.contains("roots") ? r["roots"].size() : 0;
+    };
+    s.buildStep = [load, resourcePath](size_t i, Scene&) { InstantiateJson(load()["roots"][i], nullptr, resourcePath); };
+    return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// Component.h -- behaviour attached to a node, with the engine's lifecycle hooks.
+#pragma once
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Node;
+class Collider;
+struct Collision;
+class FieldReader;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    Node* node() const { return node_; }
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Node active in the hierarchy and this component enabled.
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle hooks, called by the engine only.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    // Reads the component's fields from an asset file (prefab, scene, panel). Refs resolve within the file.
+    virtual void Deserialize(const FieldReader&) {}
+
+    // Conveniences forwarding to the node.
+    template <class T>
+    T* GetComponent() const;
+
+    // Lifecycle bookkeeping (engine internal).
+    struct State {
+        bool awoken = false;
+        bool live = false;  // OnEnable was called and OnDisable not yet
+        bool started = false;
+        bool destroyed = false;
+        int liveIndex = -1;
+    };
+    State& lifecycle() { return state_; }
+
+private:
+    friend class Node;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    State state_;
+};
+
+}  // namespace engine

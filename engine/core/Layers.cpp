@@ -1,0 +1,26 @@
+// Layers.cpp -- layer names.
+#include "engine/core/Layers.h"
+
+namespace engine::Layers {
+namespace {
+struct Named {
+    std::string_view name;
+    int layer;
+};
+constexpr Named kNames[] = {{"Default", Default},      {"UI", UI},         {"DriveVehicle", DriveVehicle},
+                            {"ExhibitionVehicle", ExhibitionVehicle}, {"MiniMap", MiniMap}, {"Building", Building},
+                            {"Ground", Ground}};
+}  // namespace
+
+int NameToLayer(std::string_view name) {
+    for (auto& n : kNames)
+        if (n.name == name) return n.layer;
+    return -1;
+}
+
+std::string_view LayerToName(int layer) {
+    for (auto& n : kNames)
+        if (n.layer == layer) return n.name;
+    return {};
+}
+}  // namespace engine::Layers

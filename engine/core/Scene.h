@@ -1,0 +1,77 @@
+// Scene.h -- a loaded scene (its root nodes) and the scene manager with background loading.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+class Scene {
+public:
+    Scene(int index, std::string name) : index_(index), name_(std::move(name)) {}
+    ~Scene();
+    int buildIndex() const { return index_; }
+    const std::string& name() const { return name_; }
+    // Nodes of a scene that is still loading get no lifecycle hooks until it is activated.
+    bool isLoaded() const { return loaded_; }
+    size_t rootCount() const { return roots_.size(); }
+    Node* root(size_t i) const { return roots_[i].get(); }
+    Node* FindRoot(const std::string& name) const;
+
+    // Engine internal.
+    void addRoot(std::unique_ptr<Node> n);
+    std::unique_ptr<Node> takeRoot(Node* n);
+    void activate();
+    void destroyAll();
+
+private:
+    int index_;
+    std::string name_;
+    bool loaded_ = false;
+    std::vector<std::unique_ptr<Node>> roots_;
+    friend class Node;
+};
+
+// What a scene is made of: a count of steps, each building part of the scene (usually one root node).
+struct SceneSource {
+    std::string name;
+    std::function<size_t()> stepCount;
+    std::function<void(size_t step, Scene& scene)> buildStep;
+};
+
+class AsyncOperation {
+public:
+    // 0..0.9 while building or held; 1 when done.
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool allowSceneActivation = true;
+
+private:
+    friend class SceneManagerEngine;
+    float progress_ = 0;
+    bool done_ = false;
+};
+
+// The engine's scene list and switching (the game has its own SceneMoudle::SceneManager on top).
+class SceneManagerEngine {
+public:
+    static void Register(int index, SceneSource source);
+    static bool IsRegistered(int index);
+    // Switches at the end of the current frame.
+    static void LoadScene(int index);
+    // Builds over the following frames; progress holds at 0.9 until allowSceneActivation.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
+    static Scene* activeScene();
+    // The scene new root nodes go to: the one being built during a build step, else the active one.
+    static Scene* targetScene();
+    static Scene* persistentScene();  // holder of DontDestroyOnLoad roots
+
+    // Engine internal: run by the frame loop at the end of each frame.
+    static void EndOfFrame();
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// SceneManager.cpp -- scene switches through the loading scene.
+#include "game/core/SceneManager.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "game/core/SceneLoader.h"
+#include "game/core/SceneNames.h"
+#include "game/platform/SendMsgAndroidUtil.h"
+
+namespace SceneMoudle {
+
+void SceneManager::LoadSceneByIndex(int sceneIndex) {
+    NextScene = sceneIndex;
+    engine::SceneManagerEngine::LoadScene(SceneNames::Loading);
+    SendMsgAndroidUtil::LoadScene("LoadingScene");
+}
+
+SceneLoader* SceneManager::CreateSceneLoader() {
+    engine::Node* n = engine::Node::Create("SceneLoader");
+    return n->AddComponent<SceneLoader>();
+}
+
+}  // namespace SceneMoudle
