@@ -1,0 +1,52 @@
+// Texture.h -- textures as the renderer and the UI see them: CPU pixels (Texture2D) or a camera target.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class TextureBase {
+public:
+    virtual ~TextureBase() = default;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The renderer's handle (0 until uploaded / created); owned by the renderer.
+    uint32_t gpuHandle = 0;
+
+protected:
+    int width_ = 0, height_ = 0;
+};
+
+// RGBA8 pixels, row 0 at the bottom. Bump version() after changing pixels so the GPU copy is refreshed.
+class Texture2D : public TextureBase {
+public:
+    Texture2D(int w, int h) : pixels_(static_cast<size_t>(w) * h * 4, 255) {
+        width_ = w;
+        height_ = h;
+    }
+    std::vector<uint8_t>& pixels() { return pixels_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    uint64_t version() const { return version_; }
+    void MarkChanged() { ++version_; }
+    uint64_t uploadedVersion = 0;  // renderer bookkeeping
+    bool filterPoint = false;
+    bool repeat = true;
+
+private:
+    std::vector<uint8_t> pixels_;
+    uint64_t version_ = 1;
+};
+
+// A camera's render target; the renderer owns the GPU side.
+class RenderTexture : public TextureBase {
+public:
+    RenderTexture(int w, int h) {
+        width_ = w;
+        height_ = h;
+    }
+    uint32_t gpuFramebuffer = 0, gpuDepth = 0;
+};
+
+}  // namespace engine
