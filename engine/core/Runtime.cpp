@@ -11,6 +11,15 @@ namespace engine {
 void DestroyImmediateComponent(Component* c);
 
 namespace detail {
+namespace {
+// Destroyed this frame (itself or an ancestor): it never starts.
+bool doomed(const Component* c) {
+    if (c->destroyPending()) return true;
+    for (const Node* n = c->node(); n; n = n->parent())
+        if (n->destroyPending()) return true;
+    return false;
+}
+}  // namespace
 
 Runtime& Runtime::Get() {
     static Runtime r;
@@ -51,7 +60,7 @@ void Runtime::runStarts() {
         startsRunning_.swap(starts_);
         for (auto& r : startsRunning_) {
             Component* c = r.get();
-            if (!c || c->lifecycle().started || !c->lifecycle().live) continue;
+            if (!c || c->lifecycle().started || !c->lifecycle().live || doomed(c)) continue;
             c->lifecycle().started = true;
             SafeCall([&] { c->Start(); });
         }
