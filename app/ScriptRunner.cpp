@@ -96,7 +96,7 @@ void ScriptRunner::Attach() {
 void ScriptRunner::fail(const ScriptLine& l, const std::string& why) {
     error_ = name_ + ":" + std::to_string(l.number) + ": " + l.command + (l.args.empty() ? "" : " " + l.args[0]) +
              ": " + why;
-    Log::Error("[script] " + error_);
+    Log::Error(error_);
     finished_ = true;
 }
 
