@@ -90,7 +90,19 @@ std::optional<ScriptRunner> ScriptRunner::FromFile(const std::string& path, std:
 }
 
 void ScriptRunner::Attach() {
-    Application::AddSystem(Phase::Input, -100, "ScriptRunner", [this] { Tick(); });
+    if (systemId_ == 0) systemId_ = Application::AddSystem(Phase::Input, -100, "ScriptRunner", [this] { Tick(); });
+}
+
+ScriptRunner::ScriptRunner(ScriptRunner&& o) noexcept
+    : name_(std::move(o.name_)), lines_(std::move(o.lines_)), next_(o.next_), waitUntil_(o.waitUntil_),
+      waitFrames_(o.waitFrames_), releaseTap_(o.releaseTap_), tapX_(o.tapX_), tapY_(o.tapY_),
+      pressed_(std::move(o.pressed_)), finished_(o.finished_), error_(std::move(o.error_)) {
+    // An attached runner is not moved: its system holds its address.
+    o.systemId_ = 0;
+}
+
+ScriptRunner::~ScriptRunner() {
+    if (systemId_) Application::RemoveSystem(systemId_);
 }
 
 void ScriptRunner::fail(const ScriptLine& l, const std::string& why) {

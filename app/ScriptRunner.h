@@ -24,8 +24,12 @@ public:
     bool finished() const { return finished_; }
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
-    // Installs this runner into the frame loop (the runner must outlive the loop).
+    // Installs this runner into the frame loop until it is destroyed.
     void Attach();
+    ScriptRunner() = default;
+    ScriptRunner(ScriptRunner&& o) noexcept;
+    ScriptRunner& operator=(ScriptRunner&&) = delete;
+    ~ScriptRunner();
 
 private:
     bool execute(const ScriptLine& l);  // false when the script must pause until the next frame
@@ -41,6 +45,7 @@ private:
     std::map<std::string, int> pressed_;  // path -> finger
     bool finished_ = false;
     std::string error_;
+    int systemId_ = 0;
 };
 
 }  // namespace app

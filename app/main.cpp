@@ -80,11 +80,12 @@ int main(int argc, char** argv) {
 
     std::optional<app::ScriptRunner> script;
     if (!opts->scriptFile.empty()) {
-        script = app::ScriptRunner::FromFile(opts->scriptFile, error);
-        if (!script) {
+        auto parsed = app::ScriptRunner::FromFile(opts->scriptFile, error);
+        if (!parsed) {
             std::fprintf(stderr, "rescue-drive: %s\n", error.c_str());
             return 2;
         }
+        script.emplace(std::move(*parsed));
         script->Attach();
     }
     if (opts->hostConsole) HostLink::StartConsole();

@@ -16,6 +16,7 @@
 namespace engine {
 namespace {
 struct System {
+    int id;
     Phase phase;
     int order;
     std::string name;
@@ -27,6 +28,7 @@ struct AppState {
     std::vector<std::function<void()>> resetHooks;
     bool quit = false;
     int exitCode = 0;
+    int nextSystemId = 1;
     float fixedAccumulator = 0;
 };
 AppState& app() {
@@ -35,8 +37,12 @@ AppState& app() {
 }
 
 void runPhase(Phase p, int minOrder = -(1 << 30), int maxOrder = 1 << 30) {
-    for (auto& s : app().systems)
-        if (s.phase == p && s.order >= minOrder && s.order < maxOrder) SafeCall(s.fn);
+    auto& sys = app().systems;
+    for (size_t i = 0; i < sys.size(); ++i) {
+        if (sys[i].phase != p || sys[i].order < minOrder || sys[i].order >= maxOrder) continue;
+        auto fn = sys[i].fn;  // the system may remove itself
+        SafeCall(fn);
+    }
 }
 
 constexpr int kMaxFixedStepsPerFrame = 8;
@@ -108,10 +114,16 @@ void Application::Quit(int code) {
 bool Application::quitRequested() { return app().quit; }
 int Application::exitCode() { return app().exitCode; }
 
-void Application::AddSystem(Phase phase, int order, std::string name, SystemFn fn) {
+int Application::AddSystem(Phase phase, int order, std::string name, SystemFn fn) {
     auto& sys = app().systems;
-    sys.push_back({phase, order, std::move(name), std::move(fn)});
+    int id = app().nextSystemId++;
+    sys.push_back({id, phase, order, std::move(name), std::move(fn)});
     std::stable_sort(sys.begin(), sys.end(), [](const System& a, const System& b) { return a.order < b.order; });
+    return id;
+}
+
+void Application::RemoveSystem(int id) {
+    std::erase_if(app().systems, [id](const System& s) { return s.id == id; });
 }
 
 void Application::AddResetHook(std::function<void()> fn) { app().resetHooks.push_back(std::move(fn)); }

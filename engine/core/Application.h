@@ -32,8 +32,9 @@ public:
     static int exitCode();
 
     using SystemFn = std::function<void()>;
-    // Systems run in ascending order within their phase.
-    static void AddSystem(Phase phase, int order, std::string name, SystemFn fn);
+    // Systems run in ascending order within their phase. The id removes the system again.
+    static int AddSystem(Phase phase, int order, std::string name, SystemFn fn);
+    static void RemoveSystem(int id);
     // Called by Reset so that per-run state of a module (physics world, audio players) is cleared.
     static void AddResetHook(std::function<void()> fn);
     // Tears the world down: every scene and node, routines, time; systems stay registered.

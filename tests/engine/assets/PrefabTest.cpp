@@ -1,0 +1,94 @@
+// PrefabTest.cpp -- node trees from JSON: fields before Awake, refs by path, nested prefabs, clear errors.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Layers.h"
+#include "tests/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+class Pointer : public Component {
+public:
+    Node* target = nullptr;
+    float speed = 0;
+    float speedAtAwake = -1;
+    void Deserialize(const FieldReader& r) override {
+        r.Get("speed", speed);
+        target = r.GetNode("target");
+    }
+    void Awake() override { speedAtAwake = speed; }
+};
+RD_REGISTER_COMPONENT_AS(Pointer, "TestPointer");
+
+class PrefabTest : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        root_ = dataDir() / "assets";
+        std::filesystem::create_directories(root_ / "P");
+        engine::Resources::SetRoot(root_);
+    }
+    void write(const std::string& path, const std::string& text) { std::ofstream(root_ / (path + ".json")) << text; }
+    std::filesystem::path root_;
+};
+}  // namespace
+
+TEST_F(PrefabTest, FieldsAreReadBeforeAwakeAndRefsResolveFromTheFileRoot) {
+    write("P/Car", R"({"name": "Car", "layer": "DriveVehicle", "position": [1, 2, 3],
+        "components": [{"type": "TestPointer", "speed": 4.5, "target": "Body/Light"}],
+        "children": [{"name": "Body", "children": [{"name": "Light", "active": false}]},
+                     {"name": "Wheel", "prefab": "P/Wheel", "position": [0, 0, 2]}]})");
+    write("P/Wheel", R"({"name": "W", "tag": "Round", "children": [{"name": "Rim"}]})");
+    auto prefab = LoadPrefab("P/Car");
+    ASSERT_TRUE(prefab);
+    Node* parent = Node::Create("Parent");
+    Node* car = Instantiate(*prefab, parent);
+    EXPECT_EQ(car->parent(), parent);
+    EXPECT_EQ(parent->childCount(), 1u);  // no helper node left behind
+    EXPECT_EQ(car->layer(), Layers::DriveVehicle);
+    EXPECT_EQ(car->localPosition(), (Vec3{1, 2, 3}));
+    auto* p = car->GetComponent<Pointer>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FLOAT_EQ(p->speedAtAwake, 4.5f);
+    EXPECT_EQ(p->target, car->Find("Body/Light"));
+    EXPECT_FALSE(car->Find("Body/Light")->activeSelf());
+    Node* wheel = car->Find("Wheel");
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->tag(), "Round");
+    EXPECT_NE(wheel->Find("Rim"), nullptr);
+    EXPECT_EQ(wheel->localPosition(), (Vec3{0, 0, 2}));
+}
+
+TEST_F(PrefabTest, MalformedContentIsAnErrorNamingTheFileAndTheCulprit) {
+    struct Case {
+        const char* json;
+        const char* mention;
+    } cases[] = {
+        {R"({"name": "X", "components": [{"type": "NoSuchComponent"}]})", "NoSuchComponent"},
+        {R"({"name": "X", "components": [{"type": "TestPointer", "speed": "fast"}]})", "speed"},
+        {R"({"name": "X", "components": [{"type": "TestPointer", "target": "Nope"}]})", "Nope"},
+        {R"({"name": "X", "layer": "Sky"})", "Sky"},
+        {R"({"name": "X", "prefab": "P/Missing"})", "P/Missing"},
+    };
+    for (auto& c : cases) {
+        write("P/Bad", c.json);
+        Resources::ClearCache();
+        auto prefab = LoadPrefab("P/Bad");
+        ASSERT_TRUE(prefab);
+        try {
+            Instantiate(*prefab);
+            ADD_FAILURE() << "no error for " << c.json;
+        } catch (const Error& e) {
+            std::string what = e.what();
+            EXPECT_NE(what.find("P/Bad"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.mention), std::string::npos) << what;
+        }
+    }
+    write("P/Broken", "{ not json");
+    EXPECT_THROW(LoadPrefab("P/Broken"), Error);
+    EXPECT_EQ(LoadPrefab("P/Absent"), nullptr);
+    EXPECT_EQ(LoadPrefab("../outside"), nullptr);  // resource paths stay under the root
+}
