@@ -1,0 +1,64 @@
+// ControlModeButton.cpp -- button steering: linear build-up while held, snap to centre on release.
+#include "game/controls/ControlModeButton.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "game/controls/CarPhoneInput.h"
+
+ControlModeButton* ControlModeButton::BuidBind(engine::Node& root) {
+    if (auto* m = root.GetComponent<ControlModeButton>()) return m;
+    auto* m = root.AddComponent<ControlModeButton>();
+    m->Init(root);
+    return m;
+}
+
+void ControlModeButton::Init(engine::Node& root) { _steerFather = root.Find("Steering3"); }
+
+void ControlModeButton::EnableMode(CarPhoneInput* carPhoneInput) {
+    _carPhoneInput = carPhoneInput;
+    if (_steerFather) _steerFather->SetActive(true);
+    _steerAxis = 0;
+    _leftBtnIsDown = _rightBtnIsDown = false;
+    _leftSteerAxisAddition = _rightSteerAxisAddition = 0;
+    _isVisble = true;
+}
+
+void ControlModeButton::DisEnableMode() {
+    if (_steerFather) _steerFather->SetActive(false);
+    _isVisble = false;
+}
+
+void ControlModeButton::OnLeftDown() {
+    _rightBtnIsDown = false;
+    _leftSteerAxisAddition = _rightSteerAxisAddition = 0;
+    _steerAxis = 0;
+    _leftBtnIsDown = true;
+}
+
+void ControlModeButton::OnRightDown() {
+    _leftBtnIsDown = false;
+    _leftSteerAxisAddition = _rightSteerAxisAddition = 0;
+    _steerAxis = 0;
+    _rightBtnIsDown = true;
+}
+
+void ControlModeButton::OnLeftUp() {
+    _leftBtnIsDown = false;
+    _leftSteerAxisAddition = 0;
+}
+
+void ControlModeButton::OnRightUp() {
+    _rightBtnIsDown = false;
+    _rightSteerAxisAddition = 0;
+}
+
+void ControlModeButton::FixedUpdate() {
+    if (!_isVisble) return;
+    const float dt = engine::Time::deltaTime();
+    if (_leftBtnIsDown) _leftSteerAxisAddition += dt;
+    if (_rightBtnIsDown) _rightSteerAxisAddition += dt;
+    _steerAxis = std::clamp((_rightSteerAxisAddition - _leftSteerAxisAddition) / LERP_ADD_AXIS_TIME_FULL, -1.0f, 1.0f);
+    if (_carPhoneInput) _carPhoneInput->SteerAxis = _steerAxis;
+}

@@ -1,0 +1,94 @@
+// ControlModeEmulation.cpp -- the wheel follows the finger's angular motion and springs back when released.
+#include "game/controls/ControlModeEmulation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptTargets.h"
+#include "game/controls/CarPhoneInput.h"
+
+namespace {
+// Unsigned angle in degrees between two screen vectors; 0 when either has no length.
+float UnsignedAngle(engine::Vec2 a, engine::Vec2 b) {
+    float len = a.Length() * b.Length();
+    if (len < 1e-12f) return 0;
+    return std::acos(std::clamp(engine::Vec2::Dot(a, b) / len, -1.0f, 1.0f)) * engine::kRad2Deg;
+}
+}  // namespace
+
+ControlModeEmulation* ControlModeEmulation::BuildBind(engine::Node& root) {
+    if (auto* m = root.GetComponent<ControlModeEmulation>()) return m;
+    auto* m = root.AddComponent<ControlModeEmulation>();
+    m->Init(root);
+    return m;
+}
+
+void ControlModeEmulation::Init(engine::Node& root) {
+    _steerFather = root.Find("Steering1");
+    _steerTran = root.Find("Steering1/ImgSteering");
+}
+
+void ControlModeEmulation::EnableMode(CarPhoneInput* carPhoneInput) {
+    _carPhoneInput = carPhoneInput;
+    if (_steerFather) _steerFather->SetActive(true);
+    // The wheel's screen centre, through the UI layer's mapping of widgets to screen pixels.
+    if (auto* targets = engine::ScriptTargets::Get(); targets && _steerTran)
+        if (auto centre = targets->ScreenCenter(*_steerTran)) SteerCenterPos = *centre;
+    SteerAngle = 0;
+    StartRecoverySteer();
+    _isOn = false;
+    _isVisble = true;
+}
+
+void ControlModeEmulation::DisEnableMode() {
+    if (_steerFather) _steerFather->SetActive(false);
+    _isVisble = false;
+}
+
+void ControlModeEmulation::OnSteerDown(engine::Vec2 pressPosition) {
+    _isOn = true;
+    for (const engine::Touch& t : engine::Input::touches()) {
+        if (t.position == pressPosition) {
+            TouchFingerId = t.fingerId;
+            LastTouchDir = t.position - SteerCenterPos;
+            break;
+        }
+    }
+    _isRecoverSteerWheel = false;
+}
+
+void ControlModeEmulation::OnSteerUp() {
+    _isOn = false;
+    StartRecoverySteer();
+}
+
+void ControlModeEmulation::StartRecoverySteer() {
+    _isRecoverSteerWheel = true;
+    _steerRecovryLerpTime = 0;
+    _aimRecoverySteerTime = std::fabs(SteerAngle / MAX_STEER_ANGLE) * RECOVERY_STEER_TIME_VARIABLE + RECOVERY_STEER_TIME_BASE;
+}
+
+void ControlModeEmulation::FixedUpdate() {
+    if (!_isVisble) return;
+    if (_steerTran) _steerTran->SetLocalEulerAngles({0, 0, -SteerAngle});
+    if (_carPhoneInput) _carPhoneInput->SteerAxis = SteerAngle / MAX_STEER_ANGLE;
+    if (_isOn) {
+        for (const engine::Touch& t : engine::Input::touches()) {
+            if (t.fingerId != TouchFingerId) continue;
+            engine::Vec2 v = t.position - SteerCenterPos;
+            float a = UnsignedAngle(LastTouchDir, v);
+            float z = LastTouchDir.x * v.y - LastTouchDir.y * v.x;
+            SteerAngle += z < 0 ? a : -a;  // clockwise on screen turns right
+            SteerAngle = std::clamp(SteerAngle, -MAX_STEER_ANGLE, MAX_STEER_ANGLE);
+            LastTouchDir = v;
+        }
+    }
+    if (_isRecoverSteerWheel) {
+        _steerRecovryLerpTime += engine::Time::deltaTime();
+        float t = engine::Mathf::Clamp01(_steerRecovryLerpTime / _aimRecoverySteerTime);
+        SteerAngle = engine::Mathf::Lerp(SteerAngle, 0, t);
+    }
+}

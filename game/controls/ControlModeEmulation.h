@@ -1,0 +1,47 @@
+// ControlModeEmulation.h -- a steering wheel turned by one finger around its centre, up to 470 degrees each way.
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/controls/IControlMode.h"
+
+namespace engine {
+class Node;
+}
+
+class ControlModeEmulation : public engine::Component, public IControlMode {
+public:
+    static constexpr float MAX_STEER_ANGLE = 470;
+    static constexpr float RECOVERY_STEER_TIME_BASE = 2;
+    static constexpr float RECOVERY_STEER_TIME_VARIABLE = 5;
+
+    engine::Vec2 SteerCenterPos;  // wheel centre, screen pixels
+    engine::Vec2 LastTouchDir;
+    float SteerAngle = 0;
+    int TouchFingerId = 0;
+
+    static ControlModeEmulation* BuildBind(engine::Node& root);
+
+    void EnableMode(CarPhoneInput* carPhoneInput) override;
+    void DisEnableMode() override;
+    float SteerAxis() const override { return SteerAngle / MAX_STEER_ANGLE; }
+    bool IsVisble() const { return _isVisble; }
+
+    // Press on the wheel at a screen position: the touch there becomes the tracked finger.
+    void OnSteerDown(engine::Vec2 pressPosition);
+    void OnSteerUp();
+    void FixedUpdate() override;
+
+private:
+    void Init(engine::Node& root);
+    void StartRecoverySteer();
+
+    engine::Ref<engine::Node> _steerTran;
+    engine::Ref<engine::Node> _steerFather;
+    bool _isOn = false;
+    bool _isRecoverSteerWheel = true;
+    float _steerRecovryLerpTime = 0;
+    float _aimRecoverySteerTime = 0;
+    engine::Ref<CarPhoneInput> _carPhoneInput;
+    bool _isVisble = false;
+};

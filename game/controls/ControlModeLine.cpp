@@ -1,0 +1,62 @@
+// ControlModeLine.cpp -- slider steering with an eased return to centre whose length grows with the deflection.
+#include "game/controls/ControlModeLine.h"
+
+#include <cmath>
+
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "game/controls/CarPhoneInput.h"
+#include "game/controls/SteerScrollBar.h"
+
+ControlModeLine* ControlModeLine::BuidBind(engine::Node& root) {
+    if (auto* m = root.GetComponent<ControlModeLine>()) return m;
+    auto* m = root.AddComponent<ControlModeLine>();
+    m->Init(root);
+    return m;
+}
+
+void ControlModeLine::Init(engine::Node& root) {
+    _steerFather = root.Find("Steering2");
+    if (engine::Node* bar = root.Find("Steering2/SteerScrollBar")) {
+        _steerScollbar = bar->GetComponent<SteerScrollBar>();
+        if (!_steerScollbar) _steerScollbar = bar->AddComponent<SteerScrollBar>();
+    }
+}
+
+float ControlModeLine::SteerAxis() const {
+    return _steerScollbar ? (_steerScollbar->value() - STEER_MID_VALUE) * STEER_AXIS_COFF : 0.0f;
+}
+
+void ControlModeLine::EnableMode(CarPhoneInput* carPhoneInput) {
+    _carPhoneInput = carPhoneInput;
+    if (_steerFather) _steerFather->SetActive(true);
+    if (_steerScollbar) _steerScollbar->SetValue(STEER_MID_VALUE);
+    StartRecoverySteer();
+    _isVisble = true;
+}
+
+void ControlModeLine::DisEnableMode() {
+    if (_steerFather) _steerFather->SetActive(false);
+    _isVisble = false;
+}
+
+void ControlModeLine::OnSteerDown() { _isRecoverSteerWheel = false; }
+
+void ControlModeLine::OnSteerUp() { StartRecoverySteer(); }
+
+void ControlModeLine::StartRecoverySteer() {
+    _isRecoverSteerWheel = true;
+    _aimRecoverySteerTime = std::fabs(SteerAxis()) * RECOVERY_STEER_TIME_VARIABLE + RECOVERY_STEER_TIME_BASE;
+    _steerRecovryLerpTime = 0;
+}
+
+void ControlModeLine::FixedUpdate() {
+    if (!_isVisble) return;
+    if (_carPhoneInput) _carPhoneInput->SteerAxis = SteerAxis();
+    if (_isRecoverSteerWheel && _steerScollbar) {
+        _steerRecovryLerpTime += engine::Time::deltaTime();
+        float t = engine::Mathf::Clamp01(_steerRecovryLerpTime / _aimRecoverySteerTime);
+        _steerScollbar->SetValue(engine::Mathf::Lerp(_steerScollbar->value(), STEER_MID_VALUE, t));
+    }
+}
