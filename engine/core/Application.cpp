@@ -80,7 +80,9 @@ bool Application::Frame(float dt) {
         app().fixedAccumulator -= fixed;
         ++steps;
         Time::SetInFixedStep(true);
-        rt.forEachLive([](Component* c) { SafeCall([&] { c->FixedUpdate(); }); });
+        rt.forEachLive([](Component* c) {
+            if (!c->lifecycle().noFixedUpdate) SafeCall([&] { c->FixedUpdate(); });
+        });
         runPhase(Phase::PhysicsStep);
         Time::SetInFixedStep(false);
     }
@@ -88,10 +90,14 @@ bool Application::Frame(float dt) {
 
     // Update, routines, animation, LateUpdate.
     rt.runStarts();
-    rt.forEachLive([](Component* c) { SafeCall([&] { c->Update(); }); });
+    rt.forEachLive([](Component* c) {
+        if (!c->lifecycle().noUpdate) SafeCall([&] { c->Update(); });
+    });
     Routines::Tick();
     runPhase(Phase::Animate);
-    rt.forEachLive([](Component* c) { SafeCall([&] { c->LateUpdate(); }); });
+    rt.forEachLive([](Component* c) {
+        if (!c->lifecycle().noLateUpdate) SafeCall([&] { c->LateUpdate(); });
+    });
 
     // End of frame.
     rt.flushDestroys();

@@ -25,9 +25,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions only note that the component has no such hook, so the loops skip it from then on
+    // (thousands of static components cost nothing per frame). An override never calls them.
+    virtual void FixedUpdate() { state_.noFixedUpdate = true; }
+    virtual void Update() { state_.noUpdate = true; }
+    virtual void LateUpdate() { state_.noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -48,6 +50,7 @@ public:
         bool live = false;  // OnEnable was called and OnDisable not yet
         bool started = false;
         bool destroyed = false;
+        bool noFixedUpdate = false, noUpdate = false, noLateUpdate = false;
         int liveIndex = -1;
     };
     State& lifecycle() { return state_; }
