@@ -6,15 +6,12 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "game/controls/CarPhoneInput.h"
+#include "game/core/BuildBind.h"
 
-ControlModeButton* ControlModeButton::BuidBind(engine::Node& root) {
-    if (auto* m = root.GetComponent<ControlModeButton>()) return m;
-    auto* m = root.AddComponent<ControlModeButton>();
-    m->Init(root);
-    return m;
-}
+ControlModeButton* ControlModeButton::BuidBind(engine::Node& root) { return BuildBindOn<ControlModeButton>(root); }
 
-void ControlModeButton::Init(engine::Node& root) { _steerFather = root.Find("Steering3"); }
+void ControlModeButton::Init() {
+    engine::Node& root = *node(); _steerFather = root.Find("Steering3"); }
 
 void ControlModeButton::EnableMode(CarPhoneInput* carPhoneInput) {
     _carPhoneInput = carPhoneInput;

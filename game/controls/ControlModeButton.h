@@ -26,8 +26,10 @@ public:
     void OnRightUp();
     void FixedUpdate() override;
 
+    // Finds the mode's widgets under the driving screen's root.
+    void Init();
+
 private:
-    void Init(engine::Node& root);
 
     engine::Ref<engine::Node> _steerFather;
     bool _leftBtnIsDown = false;

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptTargets.h"
 #include "game/controls/CarPhoneInput.h"
+#include "game/core/BuildBind.h"
 
 namespace {
 // Unsigned angle in degrees between two screen vectors; 0 when either has no length.
@@ -19,14 +20,10 @@ float UnsignedAngle(engine::Vec2 a, engine::Vec2 b) {
 }
 }  // namespace
 
-ControlModeEmulation* ControlModeEmulation::BuildBind(engine::Node& root) {
-    if (auto* m = root.GetComponent<ControlModeEmulation>()) return m;
-    auto* m = root.AddComponent<ControlModeEmulation>();
-    m->Init(root);
-    return m;
-}
+ControlModeEmulation* ControlModeEmulation::BuildBind(engine::Node& root) { return BuildBindOn<ControlModeEmulation>(root); }
 
-void ControlModeEmulation::Init(engine::Node& root) {
+void ControlModeEmulation::Init() {
+    engine::Node& root = *node();
     _steerFather = root.Find("Steering1");
     _steerTran = root.Find("Steering1/ImgSteering");
 }

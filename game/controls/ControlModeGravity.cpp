@@ -4,13 +4,9 @@
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "game/controls/CarPhoneInput.h"
+#include "game/core/BuildBind.h"
 
-ControlModeGravity* ControlModeGravity::BuildBind(engine::Node& root) {
-    if (auto* m = root.GetComponent<ControlModeGravity>()) return m;
-    auto* m = root.AddComponent<ControlModeGravity>();
-    m->_isVisble = false;
-    return m;
-}
+ControlModeGravity* ControlModeGravity::BuildBind(engine::Node& root) { return BuildBindOn<ControlModeGravity>(root); }
 
 void ControlModeGravity::EnableMode(CarPhoneInput* carPhoneInput) {
     _carPhoneInput = carPhoneInput;

@@ -12,6 +12,8 @@ class ControlModeGravity : public engine::Component, public IControlMode {
 public:
     static ControlModeGravity* BuildBind(engine::Node& root);
 
+    // No widget to find: a new tilt mode is only marked not visible.
+    void Init() { _isVisble = false; }
     void EnableMode(CarPhoneInput* carPhoneInput) override;
     void DisEnableMode() override { _isVisble = false; }
     float SteerAxis() const override { return _steerAxis; }

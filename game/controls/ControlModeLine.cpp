@@ -8,15 +8,12 @@
 #include "engine/core/Time.h"
 #include "game/controls/CarPhoneInput.h"
 #include "game/controls/SteerScrollBar.h"
+#include "game/core/BuildBind.h"
 
-ControlModeLine* ControlModeLine::BuidBind(engine::Node& root) {
-    if (auto* m = root.GetComponent<ControlModeLine>()) return m;
-    auto* m = root.AddComponent<ControlModeLine>();
-    m->Init(root);
-    return m;
-}
+ControlModeLine* ControlModeLine::BuidBind(engine::Node& root) { return BuildBindOn<ControlModeLine>(root); }
 
-void ControlModeLine::Init(engine::Node& root) {
+void ControlModeLine::Init() {
+    engine::Node& root = *node();
     _steerFather = root.Find("Steering2");
     if (engine::Node* bar = root.Find("Steering2/SteerScrollBar")) {
         _steerScollbar = bar->GetComponent<SteerScrollBar>();

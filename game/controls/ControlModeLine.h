@@ -28,8 +28,10 @@ public:
     void OnSteerUp();
     void FixedUpdate() override;
 
+    // Finds the mode's widgets under the driving screen's root.
+    void Init();
+
 private:
-    void Init(engine::Node& root);
     void StartRecoverySteer();
 
     engine::Ref<SteerScrollBar> _steerScollbar;
