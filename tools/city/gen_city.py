@@ -1,0 +1,740 @@
+#!/usr/bin/env python3
+"""gen_city.py -- builds the city scene (assets/Scenes/City.json) and its merged meshes from assets/City/RoadGrid.json.
+
+The road grid is the one source of truth: roads, kerbs, blocks, street furniture, rescue points and show
+positions all derive from it. Static geometry is merged into one mesh per chunk (a submesh per material)
+so the city draws in few batches; buildings keep one box collider each on the "Building" layer."""
+import json
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from meshes import ASSETS, Mesh  # noqa: E402
+
+GRID = json.load(open(os.path.join(ASSETS, "City", "RoadGrid.json")))
+RX, RZ = GRID["roadsX"], GRID["roadsZ"]
+EXT0, EXT1 = GRID["extent"]
+HALF = GRID["roadWidth"] / 2
+SW = GRID["sidewalkWidth"]
+KERB = 0.15
+FORECOURT = next(p for p in GRID["plazas"] if p["name"] == "HospitalForecourt")
+HOSPITAL_POS = (-115, 0.2, 253)
+CHUNK = 150.0
+
+# --- materials -----------------------------------------------------------------------------------------
+
+MATERIALS = {
+    "Asphalt": {"texture": "Textures/City/Asphalt", "color": [1, 1, 1, 1]},
+    "Marking": {"color": [0.95, 0.95, 0.92, 1]},
+    "MarkingYellow": {"color": [0.95, 0.75, 0.1, 1]},
+    "Sidewalk": {"texture": "Textures/City/Sidewalk"},
+    "Kerb": {"color": [0.72, 0.72, 0.7, 1]},
+    "Grass": {"texture": "Textures/City/Grass"},
+    "Plaza": {"texture": "Textures/City/Sidewalk", "color": [0.95, 0.85, 0.72, 1]},
+    "Forecourt": {"texture": "Textures/City/Asphalt", "color": [0.75, 0.78, 0.85, 1]},
+    "Roof": {"texture": "Textures/City/Roof"},
+    "RoofDetail": {"color": [0.55, 0.56, 0.58, 1]},
+    "FacadeOffice0": {"texture": "Textures/City/FacadeOffice", "color": [1, 1, 1, 1]},
+    "FacadeOffice1": {"texture": "Textures/City/FacadeOffice", "color": [0.95, 0.85, 0.7, 1]},
+    "FacadeOffice2": {"texture": "Textures/City/FacadeOffice", "color": [0.75, 0.82, 0.9, 1]},
+    "FacadeGlass0": {"texture": "Textures/City/FacadeGlass", "color": [1, 1, 1, 1]},
+    "FacadeGlass1": {"texture": "Textures/City/FacadeGlass", "color": [0.7, 0.9, 0.85, 1]},
+    "FacadeGlass2": {"texture": "Textures/City/FacadeGlass", "color": [0.9, 0.85, 1.0, 1]},
+    "FacadeBrick0": {"texture": "Textures/City/FacadeBrick", "color": [1, 1, 1, 1]},
+    "FacadeBrick1": {"texture": "Textures/City/FacadeBrick", "color": [0.85, 0.95, 1.0, 1]},
+    "FacadeHouse0": {"texture": "Textures/City/FacadeHouse", "color": [1, 1, 1, 1]},
+    "FacadeHouse1": {"texture": "Textures/City/FacadeHouse", "color": [1.0, 0.8, 0.7, 1]},
+    "FacadeHouse2": {"texture": "Textures/City/FacadeHouse", "color": [0.8, 0.95, 0.8, 1]},
+    "FacadeHospital": {"texture": "Textures/City/FacadeHospital"},
+    "HospitalSign": {"texture": "Textures/City/HospitalSign", "emission": [0.35, 0.35, 0.35]},
+    "HospitalRed": {"color": [0.85, 0.12, 0.12, 1], "emission": [0.2, 0.02, 0.02]},
+    "Billboard1": {"texture": "Textures/City/Billboard1", "emission": [0.25, 0.25, 0.25]},
+    "Billboard2": {"texture": "Textures/City/Billboard2", "emission": [0.25, 0.25, 0.25]},
+    "Trunk": {"color": [0.42, 0.3, 0.2, 1]},
+    "Foliage": {"color": [0.25, 0.55, 0.22, 1]},
+    "FoliageDark": {"color": [0.16, 0.42, 0.2, 1]},
+    "Water": {"color": [0.25, 0.5, 0.75, 1], "emission": [0.02, 0.05, 0.1]},
+    "Metal": {"color": [0.35, 0.37, 0.4, 1]},
+    "Concrete": {"color": [0.78, 0.77, 0.74, 1]},
+    "White": {"color": [0.95, 0.95, 0.95, 1]},
+    "TowerRed": {"color": [0.85, 0.22, 0.18, 1]},
+    "Gold": {"color": [0.95, 0.75, 0.25, 1], "emission": [0.15, 0.1, 0.0]},
+    "PagodaRed": {"color": [0.72, 0.12, 0.1, 1]},
+    "PagodaRoof": {"color": [0.15, 0.35, 0.32, 1]},
+    "StadiumSeat": {"color": [0.2, 0.4, 0.8, 1]},
+    "LampGlow": {"color": [1, 0.95, 0.8, 1], "emission": [0.8, 0.75, 0.55]},
+    "Barrier": {"color": [0.85, 0.85, 0.82, 1]},
+    "BarrierStripe": {"color": [0.9, 0.2, 0.15, 1]},
+}
+
+
+def write_materials():
+    for name, m in MATERIALS.items():
+        path = os.path.join(ASSETS, "City", "Materials", name + ".mat.json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            json.dump(m, f, indent=1)
+            f.write("\n")
+
+
+# --- the grid ------------------------------------------------------------------------------------------
+
+def blocks():
+    """(i, j, x0, z0, x1, z1): the kerbed pads between neighbouring roads, sidewalks included."""
+    out = []
+    for i in range(len(RX) - 1):
+        for j in range(len(RZ) - 1):
+            out.append((i, j, RX[i] + HALF, RZ[j] + HALF, RX[i + 1] - HALF, RZ[j + 1] - HALF))
+    return out
+
+
+def edge_pads():
+    """The strips between the outer roads and the city's edge."""
+    x0, x1, z0, z1 = RX[0] - HALF, RX[-1] + HALF, RZ[0] - HALF, RZ[-1] + HALF
+    return [(EXT0, EXT0, x0, EXT1), (x1, EXT0, EXT1, EXT1), (x0, EXT0, x1, z0), (x0, z1, x1, EXT1)]
+
+
+def subtract(rect, hole):
+    """rect minus hole, as up to four rectangles (x0, z0, x1, z1)."""
+    x0, z0, x1, z1 = rect
+    hx0, hz0, hx1, hz1 = max(hole[0], x0), max(hole[1], z0), min(hole[2], x1), min(hole[3], z1)
+    if hx0 >= hx1 or hz0 >= hz1:
+        return [rect]
+    out = []
+    if hz0 > z0:
+        out.append((x0, z0, x1, hz0))
+    if hz1 < z1:
+        out.append((x0, hz1, x1, z1))
+    if hx0 > x0:
+        out.append((x0, hz0, hx0, hz1))
+    if hx1 < x1:
+        out.append((hx1, hz0, x1, hz1))
+    return out
+
+
+FORE_RECT = (FORECOURT["min"][0], FORECOURT["min"][1], FORECOURT["max"][0], FORECOURT["max"][1])
+
+
+def in_forecourt(x, z, margin=0.0):
+    return FORE_RECT[0] - margin <= x <= FORE_RECT[2] + margin and FORE_RECT[1] - margin <= z <= FORE_RECT[3] + margin
+
+
+# --- the scene being built -----------------------------------------------------------------------------
+
+class Chunks:
+    """Geometry per chunk and material, merged at the end into one mesh per chunk."""
+
+    def __init__(self):
+        self.parts = {}
+
+    def key(self, x, z):
+        return (int((x - EXT0) // CHUNK), int((z - EXT0) // CHUNK))
+
+    def mesh(self, x, z, material):
+        k = self.key(min(max(x, EXT0), EXT1 - 0.01), min(max(z, EXT0), EXT1 - 0.01))
+        return self.parts.setdefault(k, {}).setdefault(material, Mesh())
+
+    def roots(self):
+        out = []
+        for (cx, cz), mats in sorted(self.parts.items()):
+            merged = Mesh()
+            submeshes, materials = [], []
+            for name in MATERIALS:
+                m = mats.get(name)
+                if not m or m.empty():
+                    continue
+                base = len(merged.pos)
+                start = len(merged.idx)
+                merged.pos += m.pos
+                merged.nrm += m.nrm
+                merged.uv += m.uv
+                merged.idx += [i + base for i in m.idx]
+                submeshes.append([start, len(m.idx)])
+                materials.append("City/Materials/" + name)
+            rel = "City/Mesh/Chunk_%d_%d" % (cx, cz)
+            merged.write(rel)
+            with open(os.path.join(ASSETS, rel + ".mesh.json")) as f:
+                data = json.load(f)
+            data["submeshes"] = submeshes
+            with open(os.path.join(ASSETS, rel + ".mesh.json"), "w") as f:
+                json.dump(data, f, separators=(",", ":"))
+            out.append({"name": "CityChunk_%d_%d" % (cx, cz), "components": [
+                {"type": "MeshRenderer", "mesh": rel, "materials": materials, "static": True}]})
+        return out
+
+
+class Colliders:
+    """Static box colliders grouped on one node per block: {node name: (layer, [(center, size)])}."""
+
+    def __init__(self):
+        self.groups = {}
+
+    def add(self, group, layer, center, size):
+        self.groups.setdefault(group, (layer, []))[1].append((center, size))
+
+    def roots(self):
+        out = []
+        for name, (layer, boxes) in self.groups.items():
+            out.append({"name": name, "layer": layer, "components": [
+                {"type": "BoxCollider", "center": [round(c, 3) for c in center], "size": [round(s, 3) for s in size]}
+                for center, size in boxes]})
+        return out
+
+
+chunks = Chunks()
+colliders = Colliders()
+buildings = []  # footprints (x0, z0, x1, z1, height) for placing furniture clear of them
+
+
+def building(group, x0, z0, x1, z1, height, facade, roof="Roof", tile=(16.0, 14.0), base=KERB, collide=True):
+    """A box building with a textured facade and a flat roof; one collider."""
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    m = chunks.mesh(cx, cz, facade)
+    m.box((cx, base + height / 2, cz), (x1 - x0, height, z1 - z0), uv="world", tile=tile,
+          faces=("+x", "-x", "+z", "-z"))
+    chunks.mesh(cx, cz, roof).box((cx, base + height / 2, cz), (x1 - x0, height, z1 - z0), uv="world",
+                                  tile=(8, 8), faces=("+y",))
+    if collide:
+        colliders.add(group, "Building", (cx, base + height / 2, cz), (x1 - x0, height, z1 - z0))
+        buildings.append((x0, z0, x1, z1, height))
+
+
+def tree(x, z, base, rng, group=None):
+    h = rng.uniform(3.5, 6.0)
+    chunks.mesh(x, z, "Trunk").cylinder((x, base + h * 0.3, z), 0.22, h * 0.6, segments=6, caps=False)
+    mat = "Foliage" if rng.random() < 0.6 else "FoliageDark"
+    r = rng.uniform(1.6, 2.4)
+    chunks.mesh(x, z, mat).sphere((x, base + h * 0.62 + r * 0.6, z), r, segments=8, rings=5, scale=(1, 1.2, 1))
+    if group:
+        colliders.add(group, "Building", (x, base + h * 0.3, z), (0.5, h * 0.6, 0.5))
+
+
+# --- roads ---------------------------------------------------------------------------------------------
+
+def near_crossing(v, lines, margin):
+    return any(abs(v - l) < HALF + margin for l in lines)
+
+
+def roads():
+    for x in RX:
+        chunks_along(lambda a, b: chunks.mesh(x, (a + b) / 2, "Asphalt").ground_rect(x - HALF, a, x + HALF, b, 0.01))
+    for z in RZ:
+        chunks_along(lambda a, b: chunks.mesh((a + b) / 2, z, "Asphalt").ground_rect(a, z - HALF, b, z + HALF, 0.011))
+    # centre lines (dashed) between crossings, zebra crossings and stop lines at each approach
+    for x in RX:
+        markings_along(x, vertical=True)
+    for z in RZ:
+        markings_along(z, vertical=False)
+    # the hospital forecourt, level with the road
+    fx0, fz0, fx1, fz1 = FORE_RECT
+    chunks.mesh((fx0 + fx1) / 2, (fz0 + fz1) / 2, "Forecourt").ground_rect(fx0, fz0, fx1, fz1, 0.012)
+    # its parking bay lines
+    for k in range(5):
+        z = fz0 + 6 + k * 7
+        chunks.mesh(fx0, z, "Marking").ground_rect(fx1 - 10, z - 0.1, fx1 - 1, z + 0.1, 0.02)
+
+
+def chunks_along(fn):
+    a = EXT0
+    while a < EXT1:
+        b = min(EXT1, a + CHUNK)
+        fn(a, b)
+        a = b
+
+
+def markings_along(c, vertical):
+    cross = RZ if vertical else RX
+    def rect(a0, w0, a1, w1, mat="Marking"):
+        # a: along the road, w: across it (offsets from the road's centre line)
+        if vertical:
+            chunks.mesh(c + (w0 + w1) / 2, (a0 + a1) / 2, mat).ground_rect(c + w0, a0, c + w1, a1, 0.02)
+        else:
+            chunks.mesh((a0 + a1) / 2, c + (w0 + w1) / 2, mat).ground_rect(a0, c + w0, a1, c + w1, 0.02)
+    a = EXT0
+    while a < EXT1 - 3:
+        if not near_crossing(a + 1.5, cross, 6.0) and not near_crossing(a + 1.5, cross, 6.0 - 3):
+            rect(a, -0.08, a + 3, 0.08)
+        a += 6
+    for l in cross:
+        for side in (-1, 1):
+            # zebra: stripes across the whole carriageway, 3 m long, just outside the crossing
+            a0 = l + side * (HALF + 1.0)
+            a1 = l + side * (HALF + 4.0)
+            lo, hi = min(a0, a1), max(a0, a1)
+            w = -HALF + 0.6
+            while w < HALF - 0.6:
+                rect(lo, w, hi, w + 0.5)
+                w += 1.0
+            # stop line on the lane that approaches the crossing (drive on the right)
+            s0 = l + side * (HALF + 4.6)
+            s1 = l + side * (HALF + 5.0)
+            if side < 0:
+                rect(min(s0, s1), 0.1, max(s0, s1), HALF - 0.3) if vertical else rect(min(s0, s1), -HALF + 0.3, max(s0, s1), -0.1)
+            else:
+                rect(min(s0, s1), -HALF + 0.3, max(s0, s1), -0.1) if vertical else rect(min(s0, s1), 0.1, max(s0, s1), HALF - 0.3)
+
+
+# --- blocks --------------------------------------------------------------------------------------------
+
+def pad(group, rect, surface_inner, inner_inset=SW):
+    """The kerbed block: sidewalk ring, kerb faces, an inner surface; collider on the "Ground" layer."""
+    x0, z0, x1, z1 = rect
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    chunks.mesh(cx, cz, "Kerb").box((cx, KERB / 2, cz), (x1 - x0, KERB, z1 - z0), faces=("+x", "-x", "+z", "-z"))
+    chunks.mesh(cx, cz, "Sidewalk").ground_rect(x0, z0, x1, z1, KERB, tile=4.0)
+    if surface_inner:
+        chunks.mesh(cx, cz, surface_inner).ground_rect(x0 + inner_inset, z0 + inner_inset, x1 - inner_inset,
+                                                       z1 - inner_inset, KERB + 0.005, tile=4.0 if surface_inner == "Plaza" else 8.0)
+    colliders.add(group, "Ground", (cx, KERB / 2, cz), (x1 - x0, KERB, z1 - z0))
+
+
+FACADES_DOWNTOWN = ["FacadeGlass0", "FacadeGlass1", "FacadeGlass2", "FacadeOffice0", "FacadeOffice2"]
+FACADES_MIXED = ["FacadeOffice0", "FacadeOffice1", "FacadeOffice2", "FacadeBrick0", "FacadeBrick1"]
+FACADES_HOMES = ["FacadeHouse0", "FacadeHouse1", "FacadeHouse2", "FacadeBrick0", "FacadeBrick1"]
+
+
+def lots(group, x0, z0, x1, z1, rng, facades, hmin, hmax, nx, nz, gap=4.0, park_share=0.0):
+    w, d = (x1 - x0 - gap * (nx - 1)) / nx, (z1 - z0 - gap * (nz - 1)) / nz
+    for a in range(nx):
+        for b in range(nz):
+            lx0, lz0 = x0 + a * (w + gap), z0 + b * (d + gap)
+            if rng.random() < park_share:
+                chunks.mesh(lx0 + w / 2, lz0 + d / 2, "Grass").ground_rect(lx0, lz0, lx0 + w, lz0 + d, KERB + 0.01)
+                for _ in range(3):
+                    tree(rng.uniform(lx0 + 2, lx0 + w - 2), rng.uniform(lz0 + 2, lz0 + d - 2), KERB, rng, group)
+                continue
+            h = round(rng.uniform(hmin, hmax) / 3.5) * 3.5
+            fac = rng.choice(facades)
+            inset = rng.uniform(0, 2.0)
+            bx0, bz0, bx1, bz1 = lx0 + inset, lz0 + inset, lx0 + w - inset, lz0 + d - inset
+            building(group, bx0, bz0, bx1, bz1, h, fac)
+            # a stepped top or a roof box for the skyline
+            if h > 30 and rng.random() < 0.6:
+                s = rng.uniform(0.55, 0.75)
+                cx, cz = (bx0 + bx1) / 2, (bz0 + bz1) / 2
+                hw, hd = (bx1 - bx0) * s / 2, (bz1 - bz0) * s / 2
+                building(group, cx - hw, cz - hd, cx + hw, cz + hd, rng.uniform(6, 18), fac, base=KERB + h, collide=False)
+            elif rng.random() < 0.7:
+                cx, cz = rng.uniform(bx0 + 3, bx1 - 3), rng.uniform(bz0 + 3, bz1 - 3)
+                chunks.mesh(cx, cz, "RoofDetail").box((cx, KERB + h + 1.0, cz), (3, 2, 2.5))
+
+
+def block_kind(i, j, cx, cz):
+    special = {(2, 6): "hospital", (3, 3): "square", (5, 1): "lake", (0, 0): "stadium", (6, 6): "tvtower",
+               (1, 3): "pagoda", (4, 5): "park", (1, 1): "park", (6, 2): "park"}
+    if (i, j) in special:
+        return special[(i, j)]
+    if abs(cx - 45) <= 130 and abs(cz) <= 130:
+        return "downtown"
+    if abs(cx) <= 200 and abs(cz) <= 200:
+        return "mixed"
+    return "homes"
+
+
+def build_block(i, j, x0, z0, x1, z1, rng):
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    group = "Block_%d_%d" % (i, j)
+    kind = block_kind(i, j, cx, cz)
+    ix0, iz0, ix1, iz1 = x0 + SW, z0 + SW, x1 - SW, z1 - SW
+    if kind == "hospital":
+        for r in subtract((x0, z0, x1, z1), FORE_RECT):
+            pad(group, r, "Plaza", inner_inset=0)
+        hospital(group)
+    elif kind == "square":
+        pad(group, (x0, z0, x1, z1), "Plaza")
+        people_square(group, ix0, iz0, ix1, iz1, rng)
+    elif kind in ("park", "lake"):
+        pad(group, (x0, z0, x1, z1), "Grass")
+        park(group, ix0, iz0, ix1, iz1, rng, lake=(kind == "lake"))
+    elif kind == "stadium":
+        pad(group, (x0, z0, x1, z1), "Plaza")
+        stadium(group, (ix0 + ix1) / 2, (iz0 + iz1) / 2)
+    elif kind == "tvtower":
+        pad(group, (x0, z0, x1, z1), "Grass")
+        tv_tower(group, (ix0 + ix1) / 2, (iz0 + iz1) / 2, rng, ix0, iz0, ix1, iz1)
+    elif kind == "pagoda":
+        pad(group, (x0, z0, x1, z1), "Plaza")
+        pagoda(group, (ix0 + ix1) / 2, (iz0 + iz1) / 2, rng, ix0, iz0, ix1, iz1)
+    elif kind == "downtown":
+        pad(group, (x0, z0, x1, z1), "Plaza")
+        lots(group, ix0 + 1, iz0 + 1, ix1 - 1, iz1 - 1, rng, FACADES_DOWNTOWN, 28, 84, 2, 2, gap=6)
+    elif kind == "mixed":
+        pad(group, (x0, z0, x1, z1), "Plaza")
+        lots(group, ix0 + 1, iz0 + 1, ix1 - 1, iz1 - 1, rng, FACADES_MIXED, 12, 35, 3, 2, park_share=0.1)
+    else:
+        pad(group, (x0, z0, x1, z1), "Grass")
+        lots(group, ix0 + 1, iz0 + 1, ix1 - 1, iz1 - 1, rng, FACADES_HOMES, 7, 18, 3, 3, gap=5, park_share=0.15)
+    return kind
+
+
+# --- landmarks -----------------------------------------------------------------------------------------
+
+def hospital(group):
+    # main wing facing the forecourt, a taller centre tower, an entrance canopy and red cross signs
+    x0, z0, x1, z1 = -79.0, 214.0, -49.0, 266.0
+    building(group, x0, z0, x1, z1, 17.5, "FacadeHospital", tile=(12.0, 14.0))
+    building(group, -72.0, 232.0, -56.0, 248.0, 14.0, "FacadeHospital", tile=(12.0, 14.0), base=KERB + 17.5, collide=False)
+    cx = (x0 + x1) / 2
+    # helipad on the tower roof
+    top = KERB + 31.5
+    chunks.mesh(cx, 240, "HospitalRed").cylinder((-64.0, top + 0.05, 240.0), 6.5, 0.1, segments=20)
+    chunks.mesh(cx, 240, "White").box((-66.0, top + 0.12, 240.0), (0.8, 0.02, 5.0))
+    chunks.mesh(cx, 240, "White").box((-62.0, top + 0.12, 240.0), (0.8, 0.02, 5.0))
+    chunks.mesh(cx, 240, "White").box((-64.0, top + 0.12, 240.0), (4.0, 0.02, 0.8))
+    # signs on the west face and on the tower, facing the forecourt and the road
+    for (sx, sy, sz, size) in ((x0 - 0.06, 12.0, 240.0, 7.0), (-72.06, top - 7.0, 240.0, 8.0)):
+        chunks.mesh(sx, sz, "HospitalSign").quad((sx, sy - size / 2, sz - size / 2), (sx, sy - size / 2, sz + size / 2),
+                                                 (sx, sy + size / 2, sz + size / 2), (sx, sy + size / 2, sz - size / 2),
+                                                 (-1, 0, 0), ((1, 0), (0, 0), (0, 1), (1, 1)))
+    # the red band along the top of the main wing
+    chunks.mesh(cx, 240, "HospitalRed").box((cx, KERB + 17.0, 240.0), (x1 - x0 + 0.3, 1.0, z1 - z0 + 0.3),
+                                            faces=("+x", "-x", "+z", "-z"))
+    # entrance canopy over the forecourt's east edge, on two pillars
+    chunks.mesh(-83, 240, "White").box((-84.0, 4.4, 240.0), (10.0, 0.4, 14.0))
+    chunks.mesh(-83, 240, "HospitalRed").box((-84.0, 4.7, 240.0), (10.2, 0.25, 14.2), faces=("+x", "-x", "+z", "-z"))
+    for pz in (234.0, 246.0):
+        chunks.mesh(-88, pz, "Concrete").box((-88.5, 2.2, pz), (0.5, 4.4, 0.5))
+        colliders.add(group, "Building", (-88.5, 2.2, pz), (0.5, 4.4, 0.5))
+    # a tall sign pole at the road so the hospital reads from afar
+    chunks.mesh(-108, 224, "Metal").box((-108.5, 5.0, 225.0), (0.4, 10.0, 0.4))
+    colliders.add(group, "Building", (-108.5, 5.0, 225.0), (0.4, 10.0, 0.4))
+    s = 2.6
+    chunks.mesh(-108, 224, "HospitalSign").box((-108.5, 10.0 + s / 2, 225.0), (0.3, s, s))
+
+
+def people_square(group, x0, z0, x1, z1, rng):
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    # fountain: basin, water, a column and a top bowl
+    chunks.mesh(cx, cz, "Concrete").cylinder((cx, KERB + 0.4, cz), 7.0, 0.8, segments=24)
+    chunks.mesh(cx, cz, "Water").cylinder((cx, KERB + 0.75, cz), 6.4, 0.1, segments=24)
+    chunks.mesh(cx, cz, "Concrete").cylinder((cx, KERB + 2.0, cz), 0.6, 4.0, segments=10)
+    chunks.mesh(cx, cz, "Concrete").cylinder((cx, KERB + 4.1, cz), 2.0, 0.4, segments=16, radius_top=2.4)
+    colliders.add(group, "Building", (cx, KERB + 0.4, cz), (13.0, 0.8, 13.0))
+    # a monument with a golden top at the square's north-east corner
+    mx, mz = x1 - 8, z1 - 8
+    chunks.mesh(mx, mz, "Concrete").box((mx, KERB + 1.0, mz), (6, 2, 6))
+    chunks.mesh(mx, mz, "White").cylinder((mx, KERB + 2 + 14, mz), 1.4, 28, segments=4, caps=True, radius_top=0.7)
+    chunks.mesh(mx, mz, "Gold").sphere((mx, KERB + 31.5, mz), 1.6, segments=10, rings=6)
+    colliders.add(group, "Building", (mx, KERB + 8, mz), (6, 16, 6))
+    # lawns with trees in the corners
+    for (ax, az) in ((x0 + 8, z0 + 8), (x1 - 8, z0 + 8), (x0 + 8, z1 - 8)):
+        chunks.mesh(ax, az, "Grass").ground_rect(ax - 6, az - 6, ax + 6, az + 6, KERB + 0.01)
+        for _ in range(3):
+            tree(ax + rng.uniform(-4, 4), az + rng.uniform(-4, 4), KERB, rng, group)
+
+
+def park(group, x0, z0, x1, z1, rng, lake):
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    if lake:
+        m = chunks.mesh(cx, cz, "Water")
+        m.cylinder((cx, KERB + 0.02, cz), 16.0, 0.04, segments=28)
+        chunks.mesh(cx, cz, "Concrete").cylinder((cx, KERB + 0.15, cz), 17.0, 0.3, segments=28, caps=False)
+        # a pavilion on the shore
+        px, pz = cx + 20, cz - 20
+        for dx in (-2.5, 2.5):
+            for dz in (-2.5, 2.5):
+                chunks.mesh(px, pz, "PagodaRed").box((px + dx, KERB + 1.5, pz + dz), (0.4, 3, 0.4))
+        chunks.mesh(px, pz, "PagodaRoof").cylinder((px, KERB + 3.6, pz), 4.6, 1.2, segments=4, radius_top=0.3)
+        colliders.add(group, "Building", (px, KERB + 2, pz), (5.5, 4, 5.5))
+    # paths crossing the park
+    chunks.mesh(cx, cz, "Plaza").ground_rect(cx - 1.5, z0, cx + 1.5, z1, KERB + 0.012, tile=4.0)
+    chunks.mesh(cx, cz, "Plaza").ground_rect(x0, cz - 1.5, x1, cz + 1.5, KERB + 0.013, tile=4.0)
+    n = 0
+    while n < 16:
+        x, z = rng.uniform(x0 + 2, x1 - 2), rng.uniform(z0 + 2, z1 - 2)
+        if abs(x - cx) < 3.5 or abs(z - cz) < 3.5:
+            continue
+        if lake and math.hypot(x - cx, z - cz) < 19:
+            continue
+        if lake and math.hypot(x - cx - 20, z - cz + 20) < 5:
+            continue
+        tree(x, z, KERB, rng, group)
+        n += 1
+
+
+def stadium(group, cx, cz):
+    chunks.mesh(cx, cz, "Grass").ground_rect(cx - 16, cz - 22, cx + 16, cz + 22, KERB + 0.02)
+    # stands: an oval of tilted rings, outer wall
+    for k, (r, h) in enumerate(((21.0, 3.0), (24.0, 6.0), (27.0, 9.0))):
+        chunks.mesh(cx, cz, "StadiumSeat").cylinder((cx, KERB + h / 2, cz), r, h, segments=28, caps=False)
+    chunks.mesh(cx, cz, "Concrete").cylinder((cx, KERB + 6, cz), 28.5, 12, segments=28, caps=False)
+    chunks.mesh(cx, cz, "Concrete").cylinder((cx, KERB + 12.1, cz), 28.5, 0.2, segments=28, caps=False, radius_top=28.5)
+    for dx, dz in ((-24, -24), (24, -24), (-24, 24), (24, 24)):
+        chunks.mesh(cx + dx, cz + dz, "Metal").box((cx + dx, KERB + 12, cz + dz), (0.8, 24, 0.8))
+        chunks.mesh(cx + dx, cz + dz, "LampGlow").box((cx + dx, KERB + 24.5, cz + dz), (3, 1.5, 0.6))
+    colliders.add(group, "Building", (cx, KERB + 6, cz), (56, 12, 56))
+
+
+def tv_tower(group, cx, cz, rng, x0, z0, x1, z1):
+    chunks.mesh(cx, cz, "Concrete").cylinder((cx, KERB + 2, cz), 8, 4, segments=16, radius_top=6)
+    for k in range(6):
+        mat = "TowerRed" if k % 2 == 0 else "White"
+        r0 = 3.0 - k * 0.25
+        chunks.mesh(cx, cz, mat).cylinder((cx, KERB + 4 + k * 15 + 7.5, cz), r0, 15, segments=12, caps=False,
+                                          radius_top=r0 - 0.25)
+    chunks.mesh(cx, cz, "TowerRed").sphere((cx, KERB + 70, cz), 9, segments=14, rings=8)
+    chunks.mesh(cx, cz, "Gold").cylinder((cx, KERB + 70, cz), 9.4, 1.2, segments=20)
+    chunks.mesh(cx, cz, "TowerRed").sphere((cx, KERB + 96, cz), 4.5, segments=12, rings=6)
+    chunks.mesh(cx, cz, "Metal").cylinder((cx, KERB + 115, cz), 0.5, 30, segments=6, radius_top=0.1)
+    colliders.add(group, "Building", (cx, KERB + 50, cz), (12, 100, 12))
+    for _ in range(14):
+        x, z = rng.uniform(x0 + 2, x1 - 2), rng.uniform(z0 + 2, z1 - 2)
+        if math.hypot(x - cx, z - cz) > 12:
+            tree(x, z, KERB, rng, group)
+
+
+def pagoda(group, cx, cz, rng, x0, z0, x1, z1):
+    chunks.mesh(cx, cz, "Concrete").box((cx, KERB + 0.6, cz), (18, 1.2, 18))
+    y = KERB + 1.2
+    for k in range(7):
+        w = 12 - k * 1.3
+        h = 4.5 - k * 0.3
+        chunks.mesh(cx, cz, "PagodaRed").box((cx, y + h / 2, cz), (w, h, w))
+        chunks.mesh(cx, cz, "PagodaRoof").cylinder((cx, y + h + 0.5, cz), (w + 4) * 0.72, 1.0, segments=4,
+                                                   radius_top=w * 0.55)
+        y += h + 1.0
+    chunks.mesh(cx, cz, "Gold").cylinder((cx, y + 2.5, cz), 0.4, 5, segments=8, radius_top=0.05)
+    chunks.mesh(cx, cz, "Gold").sphere((cx, y + 1, cz), 0.9)
+    colliders.add(group, "Building", (cx, KERB + y / 2, cz), (14, y, 14))
+    # temple gate towards the south road
+    gz = z0 + 3
+    for gx in (cx - 5, cx + 5):
+        chunks.mesh(gx, gz, "PagodaRed").box((gx, KERB + 3, gz), (0.8, 6, 0.8))
+        colliders.add(group, "Building", (gx, KERB + 3, gz), (0.8, 6, 0.8))
+    chunks.mesh(cx, gz, "PagodaRoof").box((cx, KERB + 6.4, gz), (14, 0.8, 2.2))
+    for _ in range(12):
+        x, z = rng.uniform(x0 + 2, x1 - 2), rng.uniform(z0 + 8, z1 - 2)
+        if abs(x - cx) > 12 or abs(z - cz) > 12:
+            tree(x, z, KERB, rng, group)
+
+
+def edges(rng):
+    for k, r in enumerate(edge_pads()):
+        x0, z0, x1, z1 = r
+        group = "Edge_%d" % k
+        pad(group, r, "Grass", inner_inset=0)
+        for _ in range(int((x1 - x0) * (z1 - z0) / 260)):
+            tree(rng.uniform(x0 + 1.5, x1 - 1.5), rng.uniform(z0 + 1.5, z1 - 1.5), KERB, rng)
+    # a barrier wall around the city's edge keeps vehicles in
+    for (cx, cz, sx, sz) in ((EXT0 - 0.5, 0, 1, EXT1 - EXT0 + 2), (EXT1 + 0.5, 0, 1, EXT1 - EXT0 + 2),
+                             (0, EXT0 - 0.5, EXT1 - EXT0 + 2, 1), (0, EXT1 + 0.5, EXT1 - EXT0 + 2, 1)):
+        colliders.add("CityWall", "Building", (cx, 1.0, cz), (sx, 2.0, sz))
+        # the wall's mesh goes to the chunks it crosses, in pieces
+        n = int(max(sx, sz) // 50) + 1
+        for s in range(n):
+            if sx > sz:
+                a = -sx / 2 + s * sx / n
+                px, pz, w, d = cx + a + sx / n / 2, cz, sx / n, sz
+            else:
+                a = -sz / 2 + s * sz / n
+                px, pz, w, d = cx, cz + a + sz / n / 2, sx, sz / n
+            chunks.mesh(px, pz, "Barrier").box((px, 0.9, pz), (w, 1.8, d))
+            chunks.mesh(px, pz, "BarrierStripe").box((px, 1.85, pz), (w + 0.02, 0.1, d + 0.02))
+
+
+def outskirts():
+    """Grass beyond the wall out to the fog, in the chunks at the edge."""
+    for (x0, z0, x1, z1) in ((-600, -600, 600, EXT0 - 1), (-600, EXT1 + 1, 600, 600),
+                             (-600, EXT0 - 1, EXT0 - 1, EXT1 + 1), (EXT1 + 1, EXT0 - 1, 600, EXT1 + 1)):
+        chunks.mesh((x0 + x1) / 2, (z0 + z1) / 2, "Grass").ground_rect(x0, z0, x1, z1, -0.02, tile=16.0)
+
+
+def lamps():
+    """Street lamps along every road on both kerbs, clear of the crossings."""
+    for x in RX:
+        for side in (-1, 1):
+            z = EXT0 + 20
+            while z < EXT1 - 10:
+                if not near_crossing(z, RZ, 8) and not in_forecourt(x + side * (HALF + 0.5), z, 2):
+                    lamp(x + side * (HALF + 0.5), z, "x", side)
+                z += 40
+    for z in RZ:
+        for side in (-1, 1):
+            x = EXT0 + 40
+            while x < EXT1 - 10:
+                if not near_crossing(x, RX, 8):
+                    lamp(x, z + side * (HALF + 0.5), "z", side)
+                x += 40
+
+
+def lamp(x, z, axis, side):
+    m = chunks.mesh(x, z, "Metal")
+    m.cylinder((x, KERB + 3.5, z), 0.09, 7.0, segments=6, caps=False)
+    # the arm reaches over the road
+    ax, az = (x - side * 1.0, z) if axis == "x" else (x, z - side * 1.0)
+    m.box(((x + ax) / 2, KERB + 7.0, (z + az) / 2), (abs(ax - x) + 0.1, 0.1, abs(az - z) + 0.1))
+    chunks.mesh(ax, az, "LampGlow").box((ax, KERB + 6.9, az), (0.5, 0.12, 0.5))
+    colliders.add("Lamps", "Default", (x, KERB + 3.5, z), (0.25, 7.0, 0.25))
+
+
+def billboards(rng):
+    """Big advertising boards on a few roofs along the main roads, for way-finding."""
+    picks = [(45, 40), (-35, -120), (125, 120), (205, -40), (-195, 200)]
+    for k, (x, z) in enumerate(picks):
+        bx, bz = x + 18, z + 18
+        mat = "Billboard1" if k % 2 == 0 else "Billboard2"
+        chunks.mesh(bx, bz, "Metal").box((bx, 6, bz), (0.3, 12, 0.3))
+        chunks.mesh(bx, bz, mat).box((bx, 14, bz), (10, 5, 0.3), yaw=45)
+        colliders.add("Billboards", "Building", (bx, 6, bz), (0.3, 12, 0.3))
+
+
+# --- city configuration: show positions, street items, rescue points -------------------------------------
+
+def clear_of_buildings(x, z, r):
+    for (x0, z0, x1, z1, _) in buildings:
+        if x0 - r < x < x1 + r and z0 - r < z < z1 + r:
+            return False
+    return True
+
+
+ITEM_KINDS = ["AdBox", "Bench", "FireHydrant", "MetalBarrier", "TrashBin", "Mailbox", "Garbage"]
+# Where across the sidewalk each kind stands (metres from the kerb edge) and how it faces.
+ITEM_OFFSET = {"AdBox": 2.6, "Bench": 2.8, "FireHydrant": 0.7, "MetalBarrier": 0.5, "TrashBin": 1.0,
+               "Mailbox": 1.0, "Garbage": 1.4}
+
+
+def street_items(rng):
+    """Furniture along the block sidewalks: each side of each block gets a few, spread along it."""
+    groups = {k: [] for k in ITEM_KINDS}
+    k = 0
+    for (i, j, x0, z0, x1, z1) in blocks():
+        sides = [("s", x0, z0, x1, z0), ("n", x0, z1, x1, z1), ("w", x0, z0, x0, z1), ("e", x1, z0, x1, z1)]
+        for (side, ax, az, bx, bz) in sides:
+            length = max(abs(bx - ax), abs(bz - az))
+            slots = [0.3, 0.7] if (i + j + len(side)) % 3 == 0 and side in ("s", "w") else [0.5]
+            for t in slots:
+                kind = ITEM_KINDS[k % len(ITEM_KINDS)]
+                k += 1
+                off = ITEM_OFFSET[kind]
+                tt = t + rng.uniform(-0.05, 0.05)
+                if side in ("s", "n"):
+                    x = ax + (bx - ax) * tt
+                    z = az + off if side == "s" else az - off
+                    yaw = 180 if side == "s" else 0
+                else:
+                    z = az + (bz - az) * tt
+                    x = ax + off if side == "w" else ax - off
+                    yaw = 270 if side == "w" else 90
+                if in_forecourt(x, z, 3) or not clear_of_buildings(x, z, 1.0) or length < 20:
+                    continue
+                # the item's front faces the road: +z of the item points away from the block
+                groups[kind].append((x, z, yaw))
+                if kind == "TrashBin" and rng.random() < 0.5:
+                    gx, gz = (x + 1.2, z) if side in ("s", "n") else (x, z + 1.2)
+                    groups["Garbage"].append((gx, gz, rng.uniform(0, 360)))
+    nodes = []
+    for kind in ITEM_KINDS:
+        children = [{"name": "%s_%03d" % (kind, n + 1), "prefab": "Prop/Street/" + kind,
+                     "position": [round(x, 2), KERB, round(z, 2)], "rotation": [0, round(yaw, 1), 0]}
+                    for n, (x, z, yaw) in enumerate(groups[kind])]
+        nodes.append({"name": kind, "children": children})
+    return nodes, sum(len(v) for v in groups.values())
+
+
+def lane_pose(road_axis, c, a, direction):
+    """(x, z, yaw) in the right-hand lane: road_axis "x" is a road along z at x = c, "z" one along x at z = c;
+    a is the place along the road, direction its sense of travel."""
+    lane = HALF / 2
+    if road_axis == "x":
+        return ((c + lane, a, 0) if direction > 0 else (c - lane, a, 180))
+    return ((a, c - lane, 90) if direction > 0 else (a, c + lane, 270))
+
+
+def rescue_points():
+    """Mid-block places on the roads, both directions alternating, spread over the whole grid."""
+    nodes, n = [], 0
+    for idx, x in enumerate(RX):
+        for s in range(len(RZ) - 1):
+            if (idx + s) % 2:
+                continue
+            zc = (RZ[s] + RZ[s + 1]) / 2
+            px, pz, yaw = lane_pose("x", x, zc, 1 if s % 4 == 0 else -1)
+            n += 1
+            nodes.append({"name": "RescuePos_%02d" % n, "position": [px, 0.2, pz], "rotation": [0, yaw, 0]})
+    for idx, z in enumerate(RZ):
+        for s in range(len(RX) - 1):
+            if (idx + s) % 2 == 0:
+                continue
+            xc = (RX[s] + RX[s + 1]) / 2
+            px, pz, yaw = lane_pose("z", z, xc, 1 if s % 4 == 1 else -1)
+            n += 1
+            nodes.append({"name": "RescuePos_%02d" % n, "position": [px, 0.2, pz], "rotation": [0, yaw, 0]})
+    return nodes
+
+
+# Parking places for the start screen: kerbside, clear of crossings; the camera stands in front and to the left.
+SHOW_POSITIONS = [
+    ("HospitalBay", (-96.0, 0.2, 250.0), 90.0),
+    ("SquareKerb", (-35.0 + HALF / 2, 0.2, 10.0), 0.0),
+    ("LakeRoad", (160.0, 0.2, -200.0 - HALF / 2), 270.0),
+    ("PagodaStreet", (-155.0, 0.2, -40.0 + HALF / 2), 90.0),
+    ("DowntownAvenue", (45.0 - HALF / 2, 0.2, 80.0), 180.0),
+]
+
+
+def show_positions():
+    nodes = []
+    for name, pos, yaw in SHOW_POSITIONS:
+        cam_local = (-3.8, 1.9, 6.8)
+        # turn the camera to look back at the vehicle's middle
+        dx, dy, dz = 0 - cam_local[0], 1.0 - cam_local[1], 0 - cam_local[2]
+        cyaw = math.degrees(math.atan2(dx, dz))
+        pitch = -math.degrees(math.atan2(dy, math.hypot(dx, dz)))
+        nodes.append({"name": name, "position": list(pos), "rotation": [0, yaw, 0],
+                      "components": [{"type": "VehicleShowPos"}],
+                      "children": [{"name": "CameraVehiclePos", "position": list(cam_local),
+                                    "rotation": [round(pitch, 2), round(cyaw, 2), 0]}]})
+    return nodes
+
+
+# --- the scene ----------------------------------------------------------------------------------------
+
+def main():
+    rng = random.Random(2024)
+    write_materials()
+    kinds = {}
+    for b in blocks():
+        kinds[(b[0], b[1])] = build_block(*b, rng)
+    edges(rng)
+    outskirts()
+    roads()
+    lamps()
+    billboards(rng)
+    items, item_count = street_items(rng)
+
+    city_start = {
+        "name": "CityStartIn",
+        "components": [{"type": "CityStartIn", "CityConfig": "CityConfig", "MiniMap": "MapArea"}],
+        "children": [
+            {"name": "CityConfig", "components": [{"type": "CityConfig"}], "children": [
+                {"name": "VehicleShowPos", "children": show_positions()},
+                {"name": "ImpactItem", "children": items},
+                {"name": "RescuePosFather", "children": rescue_points()},
+            ]},
+            {"name": "MapArea", "position": [(EXT0 + EXT1) / 2, 0, (EXT0 + EXT1) / 2],
+             "components": [{"type": "MiniMap", "MapSize": EXT1 - EXT0}]},
+        ],
+    }
+    environment = {"name": "Environment", "children": [
+        {"name": "Sun", "rotation": [50, -35, 0], "components": [{"type": "Light", "color": [1, 0.96, 0.88], "intensity": 1.05}]},
+        {"name": "RenderSettings", "components": [{"type": "RenderSettings", "ambientLight": [0.46, 0.5, 0.58],
+                                                   "fog": True, "fogColor": [0.72, 0.8, 0.9], "fogMode": "Linear",
+                                                   "fogStartDistance": 120, "fogEndDistance": 520,
+                                                   "skyColor": [0.38, 0.6, 0.9], "horizonColor": [0.75, 0.83, 0.92]}]},
+    ]}
+    ground = {"name": "Ground", "layer": "Ground", "components": [
+        {"type": "BoxCollider", "center": [0, -0.5, 0], "size": [1200, 1, 1200]}]}
+    roots = [city_start, environment, ground] + chunks.roots() + colliders.roots()
+    scene = {"name": "City", "roots": roots}
+    path = os.path.join(ASSETS, "Scenes", "City.json")
+    with open(path, "w") as f:
+        json.dump(scene, f, indent=1)
+        f.write("\n")
+    print("city: %d roots, %d street items, %d buildings, kinds %s" % (
+        len(roots), item_count, len(buildings), sorted(set(kinds.values()))))
+
+
+if __name__ == "__main__":
+    main()
