@@ -153,6 +153,12 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// A half-line from origin along a unit direction (camera picking, ray casts).
+struct Ray {
+    Vec3 origin, direction;
+    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 namespace Mathf {
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
