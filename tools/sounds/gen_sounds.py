@@ -109,7 +109,7 @@ def main_menu_bgm():
         for k in range(8):
             loop.add(b0 + k * 0.5, [s * 0.14 for s in pluck(midi(arp[k % 4]), 0.9)])
     loop.echo(0.75, 0.3)
-    save("Music/MainMenuBgm", loop.buf, 0.6)
+    save("Music/MainMenu", loop.buf, 0.6)
 
 
 def mission_bgm():
@@ -135,7 +135,7 @@ def mission_bgm():
         loop.add(b0 + 2, [s * 0.14 for s in tone(midi(lead[(bar + 3) % 8]), 1.5 * loop.beat, attack=0.03,
                                                    release=0.2, harmonics=((1, 1), (2, 0.5), (3, 0.3)), vib=0.004)])
     loop.echo(0.5, 0.2, 2)
-    save("Music/MissionBgm", loop.buf, 0.6)
+    save("Music/Mission", loop.buf, 0.6)
 
 
 def concat(*parts):

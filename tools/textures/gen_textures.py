@@ -8,11 +8,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from png import Canvas  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Textures")
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
 
 def out(rel):
-    path = os.path.join(ROOT, rel + ".png")
+    """World textures live under Texture/, interface art under UITexture/ (the tables' resource paths)."""
+    top = "UITexture" if rel.split("/")[0] in ("MapIcon", "Icon") else "Texture"
+    path = os.path.join(ASSETS, top, rel + ".png")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     return path
 
@@ -259,11 +261,11 @@ def main():
     facade("FacadeHospital", 25, (0.95, 0.96, 0.97), (0.40, 0.60, 0.75), 34, 22, 4, 4, lit_share=0.3)
     billboard("Billboard1", 31, (0.95, 0.35, 0.2))
     billboard("Billboard2", 32, (0.2, 0.5, 0.9))
-    vehicle_skin("Ambulance1001", (0.96, 0.96, 0.95), (0.85, 0.1, 0.1), (0.85, 0.1, 0.1), "band")
-    vehicle_skin("Ambulance1002", (0.98, 0.85, 0.1), (0.1, 0.55, 0.25), (0.1, 0.55, 0.25), "battenburg")
-    vehicle_skin("Ambulance1003", (0.95, 0.95, 0.97), (0.1, 0.3, 0.8), (0.1, 0.3, 0.8), "chevron")
-    vehicle_skin("Ambulance1004", (0.95, 0.5, 0.1), (0.98, 0.98, 0.98), (0.8, 0.1, 0.1), "double")
-    vehicle_skin("Ambulance1005", (0.12, 0.12, 0.14), (0.9, 0.7, 0.15), (0.85, 0.1, 0.1), "flames")
+    vehicle_skin("Ambulance", (0.96, 0.96, 0.95), (0.85, 0.1, 0.1), (0.85, 0.1, 0.1), "band")
+    vehicle_skin("RapidResponse", (0.98, 0.85, 0.1), (0.1, 0.55, 0.25), (0.1, 0.55, 0.25), "battenburg")
+    vehicle_skin("StarAmbulance", (0.95, 0.95, 0.97), (0.1, 0.3, 0.8), (0.1, 0.3, 0.8), "chevron")
+    vehicle_skin("MobileClinic", (0.95, 0.5, 0.1), (0.98, 0.98, 0.98), (0.8, 0.1, 0.1), "double")
+    vehicle_skin("HeavyRescue", (0.12, 0.12, 0.14), (0.9, 0.7, 0.15), (0.85, 0.1, 0.1), "flames")
     map_icon("Vehicle", icon_vehicle)
     map_icon("Target", icon_target)
     map_icon("Compelete", icon_complete)
