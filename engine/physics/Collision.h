@@ -1,0 +1,47 @@
+// Collision.h -- what the physics reports: contact points, collisions, ray-cast hits and force modes.
+#pragma once
+#include <span>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Collider;
+class Node;
+class Rigidbody;
+
+// How AddForce treats its vector: a force (N) or acceleration (m/s^2) over the step, or an impulse (N*s) or
+// velocity change (m/s) applied at once.
+enum class ForceMode { Force = 0, Acceleration = 1, Impulse = 2, VelocityChange = 3 };
+
+struct ContactPoint {
+    Vec3 point;               // world position of the contact
+    Vec3 normal;              // unit normal, pointing from the other collider towards this one
+    float separation = 0;     // negative while the two shapes overlap (m)
+    Collider* thisCollider = nullptr;
+    Collider* otherCollider = nullptr;
+};
+
+// One collision as seen by one side (the side whose hooks receive it).
+struct Collision {
+    Collider* collider = nullptr;     // the other side's collider
+    Node* node = nullptr;             // the other side's node (the one carrying that collider)
+    Rigidbody* rigidbody = nullptr;   // the other side's body; null for a static collider
+    // Total impulse this side received during the step (N*s): the sum of the contacts' normal impulses.
+    // Its direction points away from the other collider; its length is the strength of the hit.
+    Vec3 impulse;
+    Vec3 relativeVelocity;            // other side's velocity minus this side's at the first contact (m/s)
+    std::span<const ContactPoint> contacts;
+    int contactCount() const { return static_cast<int>(contacts.size()); }
+};
+
+struct RaycastHit {
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+    Collider* collider = nullptr;
+    Rigidbody* rigidbody = nullptr;  // the body the collider belongs to, if any
+    Node* node() const;              // the body's node when there is a body, else the collider's
+};
+
+}  // namespace engine

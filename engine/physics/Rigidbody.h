@@ -1,0 +1,91 @@
+// Rigidbody.h -- a simulated body: its node follows the physics when dynamic, the physics follows it when kinematic.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Collision.h"
+
+class btRigidBody;
+class btCompoundShape;
+class btCollisionShape;
+
+namespace engine {
+
+class Collider;
+
+// Asset fields:
+//   "mass": kg (default 1)
+//   "isKinematic": bool, moved only by its node, pushes dynamic bodies but is not pushed (default false)
+//   "useGravity": bool (default true)
+//   "drag": 1/s, linear velocity loss per second (default 0)
+//   "angularDrag": 1/s, angular velocity loss per second (default 0.05)
+//   "centerOfMass": [x, y, z] in the node's local space; when absent, the centre of the colliders' bounds
+// The body's shape is the compound of the solid colliders on its node and below. Setting the node's pose moves
+// the body there (a teleport that keeps the velocity).
+class Rigidbody : public Component {
+public:
+    Rigidbody();
+    ~Rigidbody() override;
+
+    float mass() const { return mass_; }
+    void SetMass(float kg);
+    bool isKinematic() const { return isKinematic_; }
+    // Switches at once between kinematic and dynamic (a held street item breaking loose).
+    void SetIsKinematic(bool kinematic);
+    bool useGravity() const { return useGravity_; }
+    void SetUseGravity(bool on);
+    float drag() const { return drag_; }
+    void SetDrag(float d);
+    float angularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float d);
+    Vec3 centerOfMass() const;  // local space
+    void SetCenterOfMass(const Vec3& local);
+    Vec3 worldCenterOfMass() const;
+
+    Vec3 velocity() const;
+    void SetVelocity(const Vec3& v);
+    Vec3 angularVelocity() const;  // rad/s, world axes
+    void SetAngularVelocity(const Vec3& w);
+    Vec3 GetPointVelocity(const Vec3& worldPoint) const;
+
+    // Forces and accelerations act over the next step; impulses and velocity changes act at once.
+    void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
+    void AddRelativeForce(const Vec3& localForce, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode = ForceMode::Force);
+    void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
+    // Zeroes the velocities and the forces gathered for the next step.
+    void Stop();
+    void WakeUp();
+    bool IsSleeping() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Deserialize(const FieldReader& f) override;
+
+    // Engine internal.
+    btRigidBody* bullet() const { return body_.get(); }
+    const std::vector<Collider*>& solidColliders() const { return solid_; }
+
+private:
+    friend class PhysicsWorld;
+    void applyMassProps();
+    void applyDamping();
+    void markDirty();
+
+    float mass_ = 1, drag_ = 0, angularDrag_ = 0.05f;
+    bool isKinematic_ = false, useGravity_ = true;
+    bool autoCenter_ = true;
+    Vec3 center_{};  // centre of mass, local space
+    std::unique_ptr<btRigidBody> body_;
+    std::unique_ptr<btCompoundShape> compound_;
+    std::vector<std::unique_ptr<btCollisionShape>> childShapes_;
+    std::vector<Collider*> solid_;     // compound child i belongs to solid_[i]
+    std::vector<Collider*> triggers_;  // trigger colliders that follow this body
+    bool inWorld_ = false;
+    bool dirty_ = false;        // compound or mass properties to rebuild before the next step
+    uint64_t poseVersion_ = 0;  // node pose last written by the physics
+};
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+// VehicleController.cpp -- suspension rays, anti-roll bars, tyre forces within the friction circle, wheel visuals.
+#include "engine/physics/VehicleController.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Prefab.h"
+#include "engine/core/Application.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+RD_REGISTER_COMPONENT(VehicleController);
+
+namespace {
+constexpr float kSlideFriction = 0.8f;  // a locked tyre's share of the peak grip
+constexpr float kBumpStop = 10;         // spring multiple once the travel is used up
+
+std::vector<VehicleController*>& liveVehicles() {
+    static std::vector<VehicleController*> v;
+    return v;
+}
+
+// Vehicles push on their bodies after FixedUpdate (where the inputs are written) and before the world steps.
+const bool g_registered = [] {
+    Application::AddSystem(Phase::PhysicsStep, -10, "vehicles", [] {
+        const float dt = Time::fixedDeltaTime();
+        for (VehicleController* v : liveVehicles()) v->Simulate(dt);
+    });
+    return true;
+}();
+}  // namespace
+
+void VehicleController::Deserialize(const FieldReader& f) {
+    if (f.Has("wheels")) {
+        if (!f.json()["wheels"].is_array()) throw Error("field 'wheels' must be a list of wheels");
+        wheels_.clear();
+        for (const auto& wj : f.json()["wheels"]) {
+            FieldReader wf(wj, node());
+            Wheel w;
+            wf.Get("position", w.position);
+            wf.Get("steer", w.steer);
+            wf.Get("drive", w.drive);
+            wf.Get("handBrake", w.handBrake);
+            w.visual = wf.GetNode("visual");
+            wheels_.push_back(w);
+        }
+    }
+    f.Get("wheelRadius", wheelRadius_);
+    f.Get("suspensionDistance", suspensionDistance_);
+    f.Get("suspensionSpring", spring_);
+    f.Get("suspensionDamper", damper_);
+    f.Get("maxSteerAngle", maxSteerAngle_);
+    f.Get("steerAngleAtTopSpeed", steerAngleAtTopSpeed_);
+    f.Get("topSpeed", topSpeed_);
+    f.Get("reverseTopSpeed", reverseTopSpeed_);
+    f.Get("handBrakeForce", handBrakeForce_);
+    f.Get("rollInfluence", rollInfluence_);
+    f.Get("rollingResistance", rollingResistance_);
+    f.Get("airDrag", airDrag_);
+    f.Get("grip", grip_);
+    f.Get("tireFriction", tuning_.tireFriction);
+    f.Get("antiRoll", tuning_.antiRoll);
+    f.Get("maxDriveForce", tuning_.maxDriveForce);
+    f.Get("forceCurve", tuning_.forceCurve);
+    f.Get("maxBrakeForce", tuning_.maxBrakeForce);
+    f.Get("brakeForceToMaxSlip", tuning_.brakeForceToMaxSlip);
+    topSpeed_ = std::max(topSpeed_, 0.1f);
+    reverseTopSpeed_ = std::max(reverseTopSpeed_, 0.1f);
+}
+
+void VehicleController::Awake() {
+    for (Wheel& w : wheels_)
+        if (w.visual) w.visualRest = w.visual->localRotation();
+}
+
+void VehicleController::OnEnable() { liveVehicles().push_back(this); }
+
+void VehicleController::OnDisable() {
+    auto& v = liveVehicles();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+void VehicleController::SetInputs(float steer, float throttle, float brake, float handBrake) {
+    SetSteer(steer);
+    SetThrottle(throttle);
+    SetBrake(brake);
+    SetHandBrake(handBrake);
+}
+void VehicleController::SetSteer(float v) { steer_ = std::clamp(v, -1.0f, 1.0f); }
+void VehicleController::SetThrottle(float v) { throttle_ = std::clamp(v, -1.0f, 1.0f); }
+void VehicleController::SetBrake(float v) { brake_ = std::clamp(v, 0.0f, 1.0f); }
+void VehicleController::SetHandBrake(float v) { handBrake_ = std::clamp(v, 0.0f, 1.0f); }
+
+Rigidbody* VehicleController::rigidbody() const {
+    if (!body_ && node()) body_ = node()->GetComponent<Rigidbody>();
+    return body_.get();
+}
+
+float VehicleController::speed() const {
+    Rigidbody* rb = rigidbody();
+    return rb ? Vec3::Dot(rb->velocity(), node()->forward()) : 0.0f;
+}
+
+void VehicleController::Stop() {
+    if (Rigidbody* rb = rigidbody()) rb->Stop();
+    for (Wheel& w : wheels_) {
+        w.grounded = false;
+        w.hasLast = false;
+        w.compression = 0;
+        w.load = 0;
+    }
+}
+
+int VehicleController::groundedWheels() const {
+    return static_cast<int>(std::count_if(wheels_.begin(), wheels_.end(), [](const Wheel& w) { return w.grounded; }));
+}
+
+float VehicleController::steerAngleNow(float speedAbs) const {
+    return Mathf::Lerp(maxSteerAngle_, steerAngleAtTopSpeed_, speedAbs / topSpeed_);
+}
+
+void VehicleController::Simulate(float dt) {
+    Rigidbody* rb = rigidbody();
+    if (!rb || !rb->isActiveAndEnabled() || rb->isKinematic() || wheels_.empty()) return;
+    suspension(*rb, dt);
+    tyres(*rb, dt);
+    Vec3 v = rb->velocity();
+    rb->AddForce(v * (-airDrag_ * v.Length()));
+}
+
+void VehicleController::suspension(Rigidbody& rb, float dt) {
+    Node& n = *node();
+    const Vec3 up = n.up();
+    const float rayLen = suspensionDistance_ + wheelRadius_;
+    for (Wheel& w : wheels_) {
+        const Vec3 mount = n.TransformPoint(w.position);
+        RaycastHit hit;
+        if (!PhysicsWorld::Get().RayTest(mount, mount - up * rayLen, Layers::AllMask, false, rb.bullet(), hit)) {
+            w.grounded = w.hasLast = false;
+            w.compression = w.load = 0;
+            continue;
+        }
+        const float comp = rayLen - hit.distance;
+        const float compSpeed = w.hasLast ? (comp - w.compression) / dt : 0.0f;
+        float force = spring_ * std::min(comp, suspensionDistance_) + damper_ * compSpeed;
+        if (comp > suspensionDistance_) force += spring_ * kBumpStop * (comp - suspensionDistance_);
+        w.grounded = w.hasLast = true;
+        w.compression = comp;
+        w.load = std::max(force, 0.0f);
+        w.hitPoint = hit.point;
+        w.hitNormal = hit.normal;
+        w.hitDistance = hit.distance;
+    }
+    // Anti-roll bars: the more compressed wheel of an axle pushes up, its partner pulls down.
+    for (size_t i = 0; i + 1 < wheels_.size(); i += 2) {
+        Wheel& l = wheels_[i];
+        Wheel& r = wheels_[i + 1];
+        const float f = (l.compression - r.compression) * tuning_.antiRoll;
+        if (l.grounded) l.load = std::max(l.load + f, 0.0f);
+        if (r.grounded) r.load = std::max(r.load - f, 0.0f);
+    }
+    for (Wheel& w : wheels_)
+        if (w.grounded) rb.AddForceAtPosition(up * w.load, w.hitPoint);
+}
+
+void VehicleController::tyres(Rigidbody& rb, float dt) {
+    Node& n = *node();
+    const Vec3 up = n.up(), fwd = n.forward();
+    const float spd = Vec3::Dot(rb.velocity(), fwd);
+    const float steerDeg = steer_ * steerAngleNow(std::fabs(spd));
+    int grounded = 0, driven = 0, handBraked = 0;
+    for (const Wheel& w : wheels_) {
+        if (!w.grounded) continue;
+        ++grounded;
+        driven += w.drive;
+        handBraked += w.handBrake;
+    }
+    if (grounded == 0) {
+        for (Wheel& w : wheels_) updateVisual(w, w.steer ? steerDeg : 0.0f, 0.0f, dt);
+        return;
+    }
+    const float share = rb.mass() / static_cast<float>(grounded);  // mass each tyre stops or turns
+    const Vec3 com = rb.worldCenterOfMass();
+    const bool locked = brake_ * tuning_.maxBrakeForce > tuning_.brakeForceToMaxSlip;
+    // Drive force falls with speed in the direction of travel the throttle asks for.
+    float drive = 0;
+    if (throttle_ != 0 && driven > 0) {
+        float s = throttle_ > 0 ? std::max(spd, 0.0f) / topSpeed_ : std::max(-spd, 0.0f) / reverseTopSpeed_;
+        s = Mathf::Clamp01(s);
+        drive = throttle_ * tuning_.maxDriveForce * (1 - std::pow(s, std::max(tuning_.forceCurve, 0.01f))) /
+                static_cast<float>(driven);
+    }
+
+    for (Wheel& w : wheels_) {
+        const float wheelSteer = w.steer ? steerDeg : 0.0f;
+        if (!w.grounded) {
+            updateVisual(w, wheelSteer, 0.0f, dt);
+            continue;
+        }
+        const Vec3 nrm = w.hitNormal;
+        Vec3 wf = w.steer ? Quat::AngleAxis(wheelSteer, up) * fwd : fwd;
+        wf = (wf - nrm * Vec3::Dot(wf, nrm)).Normalized();
+        const Vec3 ws = Vec3::Cross(nrm, wf);
+        const Vec3 pv = rb.GetPointVelocity(w.hitPoint);
+        const float vl = Vec3::Dot(pv, wf), vs = Vec3::Dot(pv, ws);
+        const float grip = tuning_.tireFriction * w.load;
+        float fx = 0, fy = 0;
+        if (locked) {
+            // Sliding: friction against the slip, never more than would stop this tyre's share in a step.
+            const float slip = std::sqrt(vl * vl + vs * vs);
+            if (slip > 1e-4f) {
+                const float f = std::min(kSlideFriction * grip, slip * share / dt * grip_);
+                fx = -vl / slip * f;
+                fy = -vs / slip * f;
+            }
+        } else {
+            const float wheelDrive = w.drive ? drive : 0.0f;
+            float hold = brake_ * tuning_.maxBrakeForce / static_cast<float>(grounded) + rollingResistance_ * w.load;
+            if (w.handBrake && handBraked > 0) hold += handBrake_ * handBrakeForce_ / static_cast<float>(handBraked);
+            // Brakes and rolling resistance resist the rolling (and the drive) up to their force.
+            fx = wheelDrive + std::clamp(-vl * share / dt - wheelDrive, -hold, hold);
+            fy = -vs * share / dt * grip_;
+            const float mag = std::sqrt(fx * fx + fy * fy);
+            if (mag > grip && mag > 0) {
+                fx *= grip / mag;
+                fy *= grip / mag;
+            }
+        }
+        // Tyre forces act between the contact and the centre of mass height, as rollInfluence says.
+        const Vec3 at = w.hitPoint + up * (Vec3::Dot(com - w.hitPoint, up) * (1 - rollInfluence_));
+        rb.AddForceAtPosition(wf * fx + ws * fy, at);
+        updateVisual(w, wheelSteer, locked ? 0.0f : vl, dt);
+    }
+}
+
+void VehicleController::updateVisual(Wheel& w, float steerDeg, float rollSpeed, float dt) {
+    if (!w.visual) return;
+    Node& n = *node();
+    w.spin = std::fmod(w.spin + rollSpeed / wheelRadius_ * dt * kRad2Deg, 360.0f);
+    const float drop = w.grounded ? w.hitDistance - wheelRadius_ : suspensionDistance_;
+    w.visual->SetPosition(n.TransformPoint(w.position - Vec3::up() * drop));
+    w.visual->SetLocalRotation(Quat::Euler(w.spin, steerDeg, 0) * w.visualRest);
+}
+
+}  // namespace engine
