@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/GpuSlot.h"
 
 namespace engine {
 
@@ -62,6 +63,8 @@ public:
     //     normals, uvs and submeshes optional (normals are then computed)
     // Primitives and resources are shared: copy before editing (MeshRenderer::EditableMesh does).
     static std::shared_ptr<Mesh> FromJson(const nlohmann::json& j, const std::string& where);
+
+    GpuSlot gpu;  // renderer bookkeeping
 
 private:
     static std::shared_ptr<Mesh> fromJsonUncached(const nlohmann::json& j, const std::string& where);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GpuSlot.h"
+
 namespace engine {
 
 class TextureBase {
@@ -13,7 +15,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // The renderer's handle (0 until uploaded / created); owned by the renderer.
-    uint32_t gpuHandle = 0;
+    mutable uint32_t gpuHandle = 0;
+    mutable GpuSlot gpu;  // renderer bookkeeping: frees the GPU side with the texture
 
 protected:
     int width_ = 0, height_ = 0;
@@ -30,7 +33,7 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     uint64_t version() const { return version_; }
     void MarkChanged() { ++version_; }
-    uint64_t uploadedVersion = 0;  // renderer bookkeeping
+    mutable uint64_t uploadedVersion = 0;  // renderer bookkeeping
     bool filterPoint = false;
     bool repeat = true;
 
@@ -46,7 +49,7 @@ public:
         width_ = w;
         height_ = h;
     }
-    uint32_t gpuFramebuffer = 0, gpuDepth = 0;
+    mutable uint32_t gpuFramebuffer = 0, gpuDepth = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,153 @@
+// GpuCache.cpp -- vertex buffers, textures and render targets behind the CPU resources.
+#include "engine/render/GpuCache.h"
+
+#include <epoxy/gl.h>
+
+namespace engine {
+
+GpuCache::GpuCache() {
+    live_ = this;
+    GpuSlot::release = &GpuCache::releaseHook;
+    entries_.resize(1);  // id 0 means "none"
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GpuCache::~GpuCache() {
+    for (uint32_t id = 1; id < entries_.size(); ++id)
+        if (entries_[id].used) free(id);
+    glDeleteTextures(1, &white_);
+    // Resources that outlive the context keep stale ids; nothing may free them now.
+    GpuSlot::release = nullptr;
+    live_ = nullptr;
+}
+
+void GpuCache::releaseHook(uint32_t id) {
+    if (live_) live_->free(id);
+}
+
+uint32_t GpuCache::allocate() {
+    if (!freeIds_.empty()) {
+        uint32_t id = freeIds_.back();
+        freeIds_.pop_back();
+        entries_[id] = Entry{};
+        entries_[id].used = true;
+        return id;
+    }
+    entries_.push_back(Entry{});
+    entries_.back().used = true;
+    return static_cast<uint32_t>(entries_.size() - 1);
+}
+
+void GpuCache::free(uint32_t id) {
+    if (id >= entries_.size() || !entries_[id].used) return;
+    Entry& e = entries_[id];
+    if (e.vao) glDeleteVertexArrays(1, &e.vao);
+    if (e.vbo) glDeleteBuffers(1, &e.vbo);
+    if (e.ibo) glDeleteBuffers(1, &e.ibo);
+    if (e.texture) glDeleteTextures(1, &e.texture);
+    if (e.framebuffer) glDeleteFramebuffers(1, &e.framebuffer);
+    if (e.depth) glDeleteRenderbuffers(1, &e.depth);
+    e = Entry{};
+    freeIds_.push_back(id);
+}
+
+GpuMesh GpuCache::MeshFor(Mesh& mesh) {
+    if (!mesh.gpu.id) {
+        mesh.gpu.id = allocate();
+        Entry& e = entries_[mesh.gpu.id];
+        glGenVertexArrays(1, &e.vao);
+        glGenBuffers(1, &e.vbo);
+        glGenBuffers(1, &e.ibo);
+        glBindVertexArray(e.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+        const GLsizei stride = 8 * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    }
+    Entry& e = entries_[mesh.gpu.id];
+    if (mesh.gpu.version != mesh.version()) {
+        // Interleaved position, normal, uv; missing normals or uvs upload as zero.
+        const size_t n = mesh.positions.size();
+        scratch_.assign(n * 8, 0.0f);
+        for (size_t i = 0; i < n; ++i) {
+            float* v = &scratch_[i * 8];
+            v[0] = mesh.positions[i].x, v[1] = mesh.positions[i].y, v[2] = mesh.positions[i].z;
+            if (i < mesh.normals.size()) v[3] = mesh.normals[i].x, v[4] = mesh.normals[i].y, v[5] = mesh.normals[i].z;
+            if (i < mesh.uvs.size()) v[6] = mesh.uvs[i].x, v[7] = mesh.uvs[i].y;
+        }
+        glBindVertexArray(e.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
+                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+        mesh.gpu.version = mesh.version();
+    }
+    return {e.vao, e.vbo, e.ibo};
+}
+
+uint32_t GpuCache::TextureFor(const TextureBase& texture) {
+    if (auto* rt = dynamic_cast<const RenderTexture*>(&texture)) {
+        FramebufferFor(*rt);
+        return entries_[rt->gpu.id].texture;
+    }
+    auto& t = static_cast<const Texture2D&>(texture);
+    if (!t.gpu.id) {
+        t.gpu.id = allocate();
+        glGenTextures(1, &entries_[t.gpu.id].texture);
+        t.gpuHandle = entries_[t.gpu.id].texture;
+    }
+    Entry& e = entries_[t.gpu.id];
+    if (t.uploadedVersion != t.version()) {
+        glBindTexture(GL_TEXTURE_2D, e.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+        // Repeating surfaces (roads, walls) are seen at a slant: mipmaps keep them calm in the distance.
+        const bool mips = t.repeat && !t.filterPoint;
+        if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        t.filterPoint ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.filterPoint ? GL_NEAREST : GL_LINEAR);
+        const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        t.uploadedVersion = t.version();
+    }
+    return e.texture;
+}
+
+uint32_t GpuCache::FramebufferFor(const RenderTexture& rt) {
+    if (rt.gpu.id) return entries_[rt.gpu.id].framebuffer;
+    rt.gpu.id = allocate();
+    Entry& e = entries_[rt.gpu.id];
+    glGenTextures(1, &e.texture);
+    glBindTexture(GL_TEXTURE_2D, e.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rt.width(), rt.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &e.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, e.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, rt.width(), rt.height());
+    glGenFramebuffers(1, &e.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, e.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, e.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, e.depth);
+    rt.gpuHandle = e.texture;
+    rt.gpuFramebuffer = e.framebuffer;
+    rt.gpuDepth = e.depth;
+    return e.framebuffer;
+}
+
+}  // namespace engine

@@ -1,0 +1,241 @@
+// Renderer.cpp -- camera passes (clear, cull, opaque by material, transparent far to near, particles), then the UI.
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/UiDrawList.h"
+
+namespace engine {
+namespace {
+// Normals follow the inverse transpose of the model's 3x3; its cofactor matrix is that up to a scale,
+// and the shader normalises. Written row by row (uploaded with transpose).
+void normalMatrix(const Mat4& m, float out[9]) {
+    auto a = [&](int r, int c) { return m.at(r, c); };
+    out[0] = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
+    out[1] = a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2);
+    out[2] = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
+    out[3] = a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2);
+    out[4] = a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0);
+    out[5] = a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1);
+    out[6] = a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1);
+    out[7] = a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2);
+    out[8] = a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0);
+}
+
+bool covered(const MeshRenderer* r) { return r->isStatic && r->sharedMesh() && r->materialCount() > 0; }
+}  // namespace
+
+bool Renderer::Init(std::string& whyNot) {
+    if (!surface_.Build(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment, whyNot)) return false;
+    if (!sky_.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, whyNot)) return false;
+    if (!sprites_.Init(whyNot)) return false;
+    const GlProgram& s = surface_;
+    u_ = {s.Uniform("uModel"),    s.Uniform("uNormalMat"), s.Uniform("uViewProj"), s.Uniform("uColor"),
+          s.Uniform("uTex"),      s.Uniform("uTiling"),    s.Uniform("uLit"),      s.Uniform("uEmission"),
+          s.Uniform("uSunDir"),   s.Uniform("uSunColor"),  s.Uniform("uAmbient"),  s.Uniform("uCameraPos"),
+          s.Uniform("uFogMode"),  s.Uniform("uFogColor"),  s.Uniform("uFogParams")};
+    skyInvViewProj_ = sky_.Uniform("uInvViewProj");
+    skySky_ = sky_.Uniform("uSky");
+    skyHorizon_ = sky_.Uniform("uHorizon");
+    glGenVertexArrays(1, &skyVao_);
+    return true;
+}
+
+void Renderer::RenderFrame(int width, int height) {
+    stats_ = {};
+    const auto& renderers = ActiveSet<MeshRenderer>::items();
+    statics_.Update(renderers);
+
+    // Render-texture cameras first (their images are used by the others and the UI), then by depth.
+    const auto& all = Camera::allCameras();
+    cameras_.assign(all.begin(), all.end());
+    std::sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+        bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+        if (ta != tb) return ta;
+        return a->depth < b->depth;
+    });
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // left-handed space: front faces wind clockwise
+    for (Camera* cam : cameras_) drawCamera(*cam, width, height);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    stats_.drawCalls += sprites_.DrawUi(UiDrawList::Frame(), width, height, cache_);
+}
+
+void Renderer::drawCamera(Camera& cam, int screenW, int screenH) {
+    ++stats_.cameras;
+    Rect pr = cam.pixelRect();
+    if (cam.targetTexture) {
+        glBindFramebuffer(GL_FRAMEBUFFER, cache_.FramebufferFor(*cam.targetTexture));
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        pr = {cam.rect.x * static_cast<float>(screenW), cam.rect.y * static_cast<float>(screenH),
+              cam.rect.width * static_cast<float>(screenW), cam.rect.height * static_cast<float>(screenH)};
+    }
+    auto x = static_cast<GLint>(pr.x), y = static_cast<GLint>(pr.y);
+    auto w = static_cast<GLsizei>(pr.width + 0.5f), h = static_cast<GLsizei>(pr.height + 0.5f);
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+
+    const Mat4 view = cam.worldToCameraMatrix();
+    const Mat4 viewProj = cam.projectionMatrix() * view;
+    clear(cam, viewProj);
+    collect(cam, viewProj);
+    setFrameUniforms(cam, viewProj);
+
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    std::sort(opaque_.begin(), opaque_.end(), [](const Draw& a, const Draw& b) {
+        return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
+    });
+    drawList(opaque_);
+
+    std::sort(transparent_.begin(), transparent_.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawList(transparent_);
+    glDepthMask(GL_TRUE);
+
+    stats_.drawCalls += sprites_.DrawParticles(cam, view, viewProj, cache_);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::clear(const Camera& cam, const Mat4& viewProj) {
+    switch (cam.clearFlags) {
+        case Camera::ClearFlags::SolidColor: {
+            const Color& c = cam.backgroundColor;
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case Camera::ClearFlags::Skybox: {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            const auto& rs = RenderSettings::current();
+            Mat4 inv = viewProj.Inverse();
+            glUseProgram(sky_.id());
+            glUniformMatrix4fv(skyInvViewProj_, 1, GL_FALSE, inv.m);
+            glUniform3f(skySky_, rs.skyColor.r, rs.skyColor.g, rs.skyColor.b);
+            glUniform3f(skyHorizon_, rs.horizonColor.r, rs.horizonColor.g, rs.horizonColor.b);
+            glDepthMask(GL_FALSE);
+            glDisable(GL_CULL_FACE);
+            glBindVertexArray(skyVao_);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            glDepthMask(GL_TRUE);
+            ++stats_.drawCalls;
+            break;
+        }
+        case Camera::ClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::ClearFlags::Nothing:
+            break;
+    }
+}
+
+void Renderer::collect(const Camera& cam, const Mat4& viewProj) {
+    opaque_.clear();
+    transparent_.clear();
+    const Frustum frustum = Frustum::FromViewProjection(viewProj);
+    const Vec3 eye = cam.node()->position();
+    auto add = [&](Mesh* mesh, const Material* mat, const Mat4* model, Mesh::SubMesh sub, const Bounds& world) {
+        float d = Vec3::Distance(world.center(), eye);
+        (mat->transparent ? transparent_ : opaque_).push_back({mesh, mat, model, sub, d});
+    };
+    for (const auto& b : statics_.batches()) {
+        if (!(cam.cullingMask & Layers::Mask(b->layer))) continue;
+        if (!frustum.Intersects(b->mesh.bounds())) {
+            ++stats_.culled;
+            continue;
+        }
+        ++stats_.staticBatchesDrawn;
+        add(&b->mesh, b->material.get(), nullptr, b->mesh.subMesh(0), b->mesh.bounds());
+    }
+    for (MeshRenderer* r : ActiveSet<MeshRenderer>::items()) {
+        Mesh* mesh = r->sharedMesh().get();
+        if (!mesh || covered(r) || r->materialCount() == 0) continue;
+        if (!(cam.cullingMask & Layers::Mask(r->node()->layer()))) continue;
+        const Mat4& model = r->node()->localToWorld();
+        Bounds world = Frustum::Transform(mesh->bounds(), model);
+        if (!frustum.Intersects(world)) {
+            ++stats_.culled;
+            continue;
+        }
+        ++stats_.renderersDrawn;
+        for (size_t s = 0; s < mesh->subMeshCount(); ++s) {
+            const Material* mat = r->sharedMaterial(std::min(s, r->materialCount() - 1));
+            if (mat) add(mesh, mat, &model, mesh->subMesh(s), world);
+        }
+    }
+}
+
+void Renderer::setFrameUniforms(const Camera& cam, const Mat4& viewProj) {
+    glUseProgram(surface_.id());
+    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, viewProj.m);
+    glUniform1i(u_.tex, 0);
+    const auto& rs = RenderSettings::current();
+    glUniform3f(u_.ambient, rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
+    Light* sun = Light::sun();
+    Vec3 dir = sun ? sun->direction().Normalized() : Vec3{0, -1, 0};
+    Color sc = sun ? sun->color * sun->intensity : Color::black();
+    glUniform3f(u_.sunDir, dir.x, dir.y, dir.z);
+    glUniform3f(u_.sunColor, sc.r, sc.g, sc.b);
+    Vec3 eye = cam.node()->position();
+    glUniform3f(u_.cameraPos, eye.x, eye.y, eye.z);
+    glUniform1i(u_.fogMode, !rs.fog ? 0 : (rs.fogMode == RenderSettings::FogMode::Linear ? 1 : 2));
+    glUniform3f(u_.fogColor, rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+    glUniform3f(u_.fogParams, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
+}
+
+void Renderer::drawList(std::vector<Draw>& list) {
+    if (list.empty()) return;
+    glUseProgram(surface_.id());
+    glActiveTexture(GL_TEXTURE0);
+    const Material* bound = nullptr;
+    const Mat4* boundModel = nullptr;
+    bool modelBound = false;
+    static const Mat4 identity;
+    for (const Draw& d : list) {
+        if (d.material != bound) {
+            bound = d.material;
+            const Material& m = *bound;
+            glUniform4f(u_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform2f(u_.tiling, m.tiling.x, m.tiling.y);
+            glUniform1i(u_.lit, m.lit ? 1 : 0);
+            glUniform3f(u_.emission, m.emission.r, m.emission.g, m.emission.b);
+            glBindTexture(GL_TEXTURE_2D, m.mainTexture ? cache_.TextureFor(*m.mainTexture) : cache_.white());
+            if (m.doubleSided) glDisable(GL_CULL_FACE);
+            else glEnable(GL_CULL_FACE);
+        }
+        if (!modelBound || d.model != boundModel) {
+            modelBound = true;
+            boundModel = d.model;
+            const Mat4& model = d.model ? *d.model : identity;
+            float nm[9];
+            normalMatrix(model, nm);
+            glUniformMatrix4fv(u_.model, 1, GL_FALSE, model.m);
+            glUniformMatrix3fv(u_.normalMat, 1, GL_TRUE, nm);
+        }
+        GpuMesh gm = cache_.MeshFor(*d.mesh);
+        glBindVertexArray(gm.vao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.sub.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(d.sub.firstIndex) * sizeof(uint32_t)));
+        ++stats_.drawCalls;
+    }
+}
+
+}  // namespace engine

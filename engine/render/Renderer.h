@@ -1,0 +1,59 @@
+// Renderer.h -- draws the frame: render-texture cameras, then the other cameras by depth, then the UI.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GpuCache.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SpritePass.h"
+#include "engine/render/StaticBatches.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+
+// Needs a current OpenGL 3.3 core context for its whole life.
+class Renderer {
+public:
+    struct Stats {
+        int cameras = 0, drawCalls = 0, staticBatchesDrawn = 0, renderersDrawn = 0, culled = 0;
+    };
+    bool Init(std::string& whyNot);
+    // Draws into the default framebuffer of the given size (the window's drawable).
+    void RenderFrame(int width, int height);
+    const Stats& stats() const { return stats_; }
+    const StaticBatches& staticBatches() const { return statics_; }
+
+private:
+    struct Draw {
+        Mesh* mesh;
+        const Material* material;
+        const Mat4* model;  // null: world-space vertices
+        Mesh::SubMesh sub;
+        float distance;
+    };
+    void drawCamera(Camera& cam, int screenW, int screenH);
+    void clear(const Camera& cam, const Mat4& viewProj);
+    void collect(const Camera& cam, const Mat4& viewProj);
+    void setFrameUniforms(const Camera& cam, const Mat4& viewProj);
+    void drawList(std::vector<Draw>& list);
+
+    GpuCache cache_;
+    GlProgram surface_, sky_;
+    SpritePass sprites_;
+    StaticBatches statics_;
+    uint32_t skyVao_ = 0;
+    struct SurfaceUniforms {
+        int model, normalMat, viewProj, color, tex, tiling, lit, emission, sunDir, sunColor, ambient, cameraPos,
+            fogMode, fogColor, fogParams;
+    } u_{};
+    int skyInvViewProj_ = -1, skySky_ = -1, skyHorizon_ = -1;
+    std::vector<Camera*> cameras_;
+    std::vector<Draw> opaque_, transparent_;
+    Stats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+// Shaders.h -- the GLSL sources of the renderer: lit/unlit surfaces, sprites (particles, UI) and the sky.
+#pragma once
+
+namespace engine::Shaders {
+
+inline constexpr const char* kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = uNormalMat * aNormal;
+    vUv = aUv;
+    gl_Position = uViewProj * w;
+}
+)";
+
+inline constexpr const char* kSurfaceFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform vec2 uTiling;
+uniform int uLit;
+uniform vec3 uEmission;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform int uFogMode;      // 0 none, 1 linear, 2 exponential
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;   // start, end, density
+out vec4 oColor;
+void main() {
+    vec4 c = uColor * texture(uTex, vUv * uTiling);
+    vec3 rgb = c.rgb;
+    if (uLit != 0) {
+        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        rgb *= uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+    }
+    rgb += uEmission;
+    if (uFogMode != 0) {
+        float d = length(vWorld - uCameraPos);
+        float f = uFogMode == 1 ? clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
+                                : exp(-uFogParams.z * d);
+        rgb = mix(uFogColor, rgb, f);
+    }
+    oColor = vec4(rgb, c.a);
+}
+)";
+
+// Screen-space or world-space quads with a colour per vertex: particles and the UI.
+inline constexpr const char* kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+inline constexpr const char* kSpriteFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform int uAlphaOnly;   // glyph atlases hold coverage in alpha
+out vec4 oColor;
+void main() {
+    vec4 t = texture(uTex, vUv);
+    if (uAlphaOnly != 0) t = vec4(1.0, 1.0, 1.0, t.a);
+    oColor = vColor * t;
+}
+)";
+
+// A full-screen triangle whose colour runs from the horizon to the sky with the view direction.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uSky;
+uniform vec3 uHorizon;
+out vec4 oColor;
+void main() {
+    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float t = clamp(dir.y * 2.5, 0.0, 1.0);
+    oColor = vec4(mix(uHorizon, uSky, sqrt(t)), 1.0);
+}
+)";
+
+}  // namespace engine::Shaders

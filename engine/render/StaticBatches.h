@@ -1,0 +1,39 @@
+// StaticBatches.h -- static renderers merged per material, layer and city cell into a few big meshes.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class MeshRenderer;
+
+class StaticBatches {
+public:
+    struct Batch {
+        std::shared_ptr<Material> material;
+        int layer = 0;
+        Mesh mesh;  // world-space vertices
+    };
+    // Rebuilds when the set of static renderers (or their meshes and materials) changed since the last
+    // call; true when it did. Renderers listed here are drawn through the batches only.
+    bool Update(const std::vector<MeshRenderer*>& renderers);
+    const std::vector<std::unique_ptr<Batch>>& batches() const { return batches_; }
+    size_t rendererCount() const { return staticCount_; }
+
+    // Edge of the square cells that group static geometry, so a camera culls whole blocks.
+    static constexpr float kCellSize = 64;
+
+private:
+    uint64_t signature(const std::vector<MeshRenderer*>& renderers, size_t& count) const;
+    void rebuild(const std::vector<MeshRenderer*>& renderers);
+
+    std::vector<std::unique_ptr<Batch>> batches_;
+    uint64_t signature_ = 0;
+    size_t staticCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+// ScreenshotSmokeTest.cpp -- a real window under Xvfb: a scene, a render texture and the UI reach the screenshot.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Node.h"
+#include "engine/platform/BackendFactory.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/UiDrawList.h"
+#include "tests/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+class ScreenshotSmoke : public TestWorld {};
+
+std::shared_ptr<Material> unlit(Color c) {
+    auto m = std::make_shared<Material>();
+    m->color = c;
+    m->lit = false;
+    return m;
+}
+
+void quad(UiDrawList& l, float x, float y, float w, float h, uint32_t rgba, const TextureBase* tex) {
+    auto base = static_cast<uint32_t>(l.vertices.size());
+    l.vertices.push_back({x, y, 0, 0, rgba});
+    l.vertices.push_back({x, y + h, 0, 1, rgba});
+    l.vertices.push_back({x + w, y + h, 1, 1, rgba});
+    l.vertices.push_back({x + w, y, 1, 0, rgba});
+    UiBatch b;
+    b.texture = tex;
+    b.firstIndex = static_cast<uint32_t>(l.indices.size());
+    b.indexCount = 6;
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) l.indices.push_back(base + i);
+    l.batches.push_back(b);
+}
+
+struct Px {
+    int r, g, b;
+};
+Px at(const Texture2D& t, int x, int y) {  // y from the bottom
+    const uint8_t* p = &t.pixels()[(static_cast<size_t>(y) * t.width() + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+}  // namespace
+
+// The window side, run by the test below in a child process under xvfb-run.
+TEST_F(ScreenshotSmoke, DISABLED_DrawsIntoAWindow) {
+    const char* out = std::getenv("RD_SMOKE_SHOT");
+    ASSERT_TRUE(out);
+    std::string why;
+    auto backend = BackendFactory::CreateWindowed({}, why);
+    ASSERT_TRUE(backend) << why;
+    Application::SetBackend(std::move(backend));
+
+    Node* camNode = Node::Create("Main Camera");
+    auto* cam = camNode->AddComponent<Camera>();
+    cam->clearFlags = Camera::ClearFlags::SolidColor;
+    cam->backgroundColor = {0, 0, 1, 1};
+    Node* sun = Node::Create("Sun");
+    sun->SetEulerAngles({50, 0, 0});
+    sun->AddComponent<Light>()->intensity = 0.3f;
+
+    Node* red = Node::Create("Red");  // fills the centre of the view
+    red->SetPosition({0, 0, 5});
+    auto* rr = red->AddComponent<MeshRenderer>();
+    rr->SetMesh(Mesh::Box());
+    rr->SetMaterial(0, unlit({1, 0, 0, 1}));
+    rr->isStatic = true;
+    Node* behind = Node::Create("Hidden");  // behind the red box: the depth test keeps it out
+    behind->SetPosition({0, 0, 8});
+    auto* br = behind->AddComponent<MeshRenderer>();
+    br->SetMesh(Mesh::Box({3, 3, 1}));
+    br->SetMaterial(0, unlit({1, 1, 0, 1}));
+    Node* lit = Node::Create("Lit");  // left of centre, lit white
+    lit->SetPosition({-2.5f, 0, 6});
+    auto* lr = lit->AddComponent<MeshRenderer>();
+    lr->SetMesh(Mesh::Box());
+    lr->SetMaterial(0, std::make_shared<Material>());
+
+    // A render-texture camera clearing to green, shown by the UI bottom-left; a white quad bottom-right.
+    Node* rtNode = Node::Create("MapCam");
+    auto* rtCam = rtNode->AddComponent<Camera>();
+    rtCam->SetTargetTexture(64, 64);
+    rtCam->clearFlags = Camera::ClearFlags::SolidColor;
+    rtCam->backgroundColor = {0, 1, 0, 1};
+    rtCam->cullingMask = 0;
+    Application::AddSystem(Phase::Render, 150, "smoke ui", [rtCam] {
+        auto& l = UiDrawList::Frame();
+        l.Clear();
+        quad(l, 10, 10, 100, 100, 0xffffffffu, rtCam->targetTexture.get());
+        quad(l, 1170, 10, 100, 100, 0xffffffffu, nullptr);
+    });
+    Step(3);
+    ASSERT_TRUE(Application::backend().Screenshot(out, why)) << why;
+    Step(1);
+    Application::SetBackend(std::make_unique<HeadlessBackend>());
+}
+
+TEST_F(ScreenshotSmoke, SceneRenderTextureAndUiReachTheScreenshot) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        std::puts("skipped: xvfb-run is absent");
+        GTEST_SKIP() << "xvfb-run is absent";
+    }
+    auto exe = std::filesystem::read_symlink("/proc/self/exe");
+    auto shot = dataDir() / "smoke.png";
+    std::filesystem::create_directories(dataDir());
+    std::string cmd = "RD_SMOKE_SHOT='" + shot.string() + "' xvfb-run -a -s '-screen 0 1280x720x24' '" + exe.string() +
+                      "' --gtest_also_run_disabled_tests --gtest_filter=ScreenshotSmoke.DISABLED_DrawsIntoAWindow"
+                      " > '" + (dataDir() / "child.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "child failed; see its log:\n" << [&] {
+        std::string log;
+        if (auto f = std::fopen((dataDir() / "child.log").c_str(), "r")) {
+            char buf[4096];
+            size_t n = std::fread(buf, 1, sizeof buf, f);
+            log.assign(buf, n);
+            std::fclose(f);
+        }
+        return log;
+    }();
+    std::string why;
+    auto img = ImageFile::ReadPng(shot, why);
+    ASSERT_TRUE(img) << why;
+    ASSERT_EQ(img->width(), 1280);
+    ASSERT_EQ(img->height(), 720);
+    struct Case {
+        const char* what;
+        int x, y;
+        Px expect;
+    } cases[] = {
+        {"red box in the centre, in front of the yellow one", 640, 360, {255, 0, 0}},
+        {"background", 640, 700, {0, 0, 255}},
+        {"render texture through the UI", 60, 60, {0, 255, 0}},
+        {"plain UI quad", 1220, 60, {255, 255, 255}},
+    };
+    for (auto& c : cases) {
+        Px p = at(*img, c.x, c.y);
+        EXPECT_NEAR(p.r, c.expect.r, 8) << c.what;
+        EXPECT_NEAR(p.g, c.expect.g, 8) << c.what;
+        EXPECT_NEAR(p.b, c.expect.b, 8) << c.what;
+    }
+    // The lit box (found through a camera like the child's): its white front is lit by the default
+    // ambient (0.45, 0.47, 0.52) plus the sun at 0.3 from 50 degrees above: 0.3 cos 50 more.
+    auto* probe = Node::Create("Probe")->AddComponent<Camera>();
+    Vec3 s = probe->WorldToScreenPoint({-2.5f, 0, 5.5f});
+    Px front = at(*img, static_cast<int>(s.x), static_cast<int>(s.y));
+    const float sunPart = 0.3f * std::cos(50 * kDeg2Rad);
+    EXPECT_NEAR(front.r, (0.45f + sunPart) * 255, 4);
+    EXPECT_NEAR(front.g, (0.47f + sunPart) * 255, 4);
+    EXPECT_NEAR(front.b, (0.52f + sunPart) * 255, 4);
+}
