@@ -1,14 +1,142 @@
-// Image.cpp -- fields of the image widget.
+// Image.cpp -- geometry of the image widget: simple, nine-sliced, and filled horizontally or radially.
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiGeometry.h"
 
 namespace engine {
 RD_REGISTER_COMPONENT(Image);
 
+namespace {
+template <class E, size_t N>
+void readEnum(const FieldReader& r, const char* key, const std::array<std::pair<const char*, E>, N>& names, E& out) {
+    if (!r.Has(key)) return;
+    if (r.json()[key].is_number_integer()) {
+        out = static_cast<E>(r.json()[key].get<int>());
+        return;
+    }
+    std::string s;
+    r.Get(key, s);
+    for (auto& [name, value] : names)
+        if (s == name) {
+            out = value;
+            return;
+        }
+    throw Error(std::string("Image: unknown ") + key + " " + s);
+}
+
+// Where a ray from the rect centre at angle a (radians) leaves the rectangle.
+Vec2 boundaryPoint(Vec2 c, float hw, float hh, float a) {
+    float dx = std::cos(a), dy = std::sin(a);
+    float tx = std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f;
+    float ty = std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f;
+    float t = std::min(tx, ty);
+    return {c.x + dx * t, c.y + dy * t};
+}
+
+float wrap2Pi(float a) {
+    const float twoPi = 2 * kPi;
+    a = std::fmod(a, twoPi);
+    return a < 0 ? a + twoPi : a;
+}
+}  // namespace
+
 void Image::Deserialize(const FieldReader& r) {
+    Graphic::Deserialize(r);
+    if (r.Has("sprite")) {
+        std::string path;
+        r.Get("sprite", path);
+        sprite_ = Resources::Load<Sprite>(path);
+        if (!sprite_) throw Error("Image: missing sprite " + path);
+    }
+    readEnum<Type, 3>(r, "imageType", {{{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}}}, type);
+    readEnum<FillMethod, 2>(r, "fillMethod", {{{"Horizontal", FillMethod::Horizontal}, {"Radial360", FillMethod::Radial360}}},
+                            fillMethod);
+    r.Get("fillOrigin", fillOrigin);
+    r.Get("fillClockwise", fillClockwise);
     float f = fillAmount_;
     r.Get("fillAmount", f);
     SetFillAmount(f);
 }
+
+void Image::Populate(UiGeometry& g, const Rect& rect) {
+    Color c = drawColor();
+    g.SetTexture(sprite_ ? sprite_->texture.get() : nullptr, false);
+    Rect uv = sprite_ ? sprite_->uv : Rect{0, 0, 1, 1};
+    Vec2 mn{rect.x, rect.y}, mx{rect.x + rect.width, rect.y + rect.height};
+    if (type == Type::Sliced && sprite_ && sprite_->hasBorder()) return populateSliced(g, rect, c);
+    if (type == Type::Filled && fillAmount_ < 1) {
+        if (fillAmount_ <= 0) return;
+        if (fillMethod == FillMethod::Radial360) return populateRadial(g, rect, c);
+        // Horizontal: the kept part grows from the origin side, with its texture cut, not squeezed.
+        float w = rect.width * fillAmount_, uw = uv.width * fillAmount_;
+        if (fillOrigin == static_cast<int>(OriginHorizontal::Right))
+            g.AddQuad({mx.x - w, mn.y}, mx, {uv.x + uv.width - uw, uv.y}, {uv.x + uv.width, uv.y + uv.height}, c);
+        else
+            g.AddQuad(mn, {mn.x + w, mx.y}, {uv.x, uv.y}, {uv.x + uw, uv.y + uv.height}, c);
+        return;
+    }
+    g.AddQuad(mn, mx, {uv.x, uv.y}, {uv.x + uv.width, uv.y + uv.height}, c);
+}
+
+void Image::populateSliced(UiGeometry& g, const Rect& rect, const Color& c) {
+    const Sprite& s = *sprite_;
+    float l = s.border.x, b = s.border.y, r = s.border.z, t = s.border.w;
+    // Borders shrink together when the rect is smaller than they are.
+    float sx = l + r > rect.width && l + r > 0 ? rect.width / (l + r) : 1.0f;
+    float sy = b + t > rect.height && b + t > 0 ? rect.height / (b + t) : 1.0f;
+    float xs[4] = {rect.x, rect.x + l * sx, rect.x + rect.width - r * sx, rect.x + rect.width};
+    float ys[4] = {rect.y, rect.y + b * sy, rect.y + rect.height - t * sy, rect.y + rect.height};
+    float us[4] = {s.uv.x, s.uv.x + s.uv.width * l / s.size.x, s.uv.x + s.uv.width * (1 - r / s.size.x), s.uv.x + s.uv.width};
+    float vs[4] = {s.uv.y, s.uv.y + s.uv.height * b / s.size.y, s.uv.y + s.uv.height * (1 - t / s.size.y),
+                   s.uv.y + s.uv.height};
+    for (int yi = 0; yi < 3; ++yi)
+        for (int xi = 0; xi < 3; ++xi)
+            if (xs[xi + 1] > xs[xi] && ys[yi + 1] > ys[yi])
+                g.AddQuad({xs[xi], ys[yi]}, {xs[xi + 1], ys[yi + 1]}, {us[xi], vs[yi]}, {us[xi + 1], vs[yi + 1]}, c);
+}
+
+void Image::populateRadial(UiGeometry& g, const Rect& rect, const Color& c) {
+    Rect uv = sprite_ ? sprite_->uv : Rect{0, 0, 1, 1};
+    auto uvAt = [&](Vec2 p) {
+        return Vec2{uv.x + (p.x - rect.x) / rect.width * uv.width, uv.y + (p.y - rect.y) / rect.height * uv.height};
+    };
+    Vec2 centre = rect.center();
+    float hw = rect.width * 0.5f, hh = rect.height * 0.5f;
+    static constexpr float kOriginAngle[4] = {-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
+    float a0 = kOriginAngle[std::clamp(fillOrigin, 0, 3)];
+    float sweep = fillAmount_ * 2 * kPi;
+    float dir = fillClockwise ? -1.0f : 1.0f;  // clockwise on screen (y up) turns the angle down
+
+    // The filled area is a fan from the centre through the start point, the corners passed, the end point.
+    std::array<float, 4> cornerSteps{};
+    int corners = 0;
+    for (float ca : {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw), std::atan2(-hh, hw)}) {
+        float step = wrap2Pi(dir * (ca - a0));
+        if (step > 0 && step < sweep) cornerSteps[corners++] = step;
+    }
+    for (int i = 1; i < corners; ++i)
+        for (int j = i; j > 0 && cornerSteps[j - 1] > cornerSteps[j]; --j) std::swap(cornerSteps[j - 1], cornerSteps[j]);
+    uint32_t ic = g.AddVertex(centre, uvAt(centre), c);
+    Vec2 p = boundaryPoint(centre, hw, hh, a0);
+    uint32_t prev = g.AddVertex(p, uvAt(p), c);
+    for (int k = 0; k <= corners; ++k) {
+        float step = k < corners ? cornerSteps[k] : sweep;
+        p = boundaryPoint(centre, hw, hh, a0 + dir * step);
+        uint32_t cur = g.AddVertex(p, uvAt(p), c);
+        // Keep the triangles' winding the same whichever way the fill turns.
+        if (fillClockwise)
+            g.AddTriangle(ic, prev, cur);
+        else
+            g.AddTriangle(ic, cur, prev);
+        prev = cur;
+    }
+}
+
 }  // namespace engine

@@ -1,0 +1,49 @@
+// UiGeometry.cpp -- vertex packing and batching for the UI draw list.
+#include "engine/ui/UiGeometry.h"
+
+namespace engine {
+
+uint32_t PackColor(const Color& c) {
+    auto byte = [](float v) { return static_cast<uint32_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+    return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
+}
+
+Color UnpackColor(uint32_t v) {
+    return {(v & 0xff) / 255.0f, ((v >> 8) & 0xff) / 255.0f, ((v >> 16) & 0xff) / 255.0f, ((v >> 24) & 0xff) / 255.0f};
+}
+
+uint32_t UiGeometry::AddVertex(Vec2 pos, Vec2 uv, const Color& c) {
+    Vec2 p = m_.Apply(pos);
+    Color col = c;
+    col.a *= alpha_;
+    list_.vertices.push_back({p.x, p.y, uv.x, uv.y, PackColor(col)});
+    return static_cast<uint32_t>(list_.vertices.size() - 1);
+}
+
+void UiGeometry::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+    auto& batches = list_.batches;
+    if (batches.empty() || batches.back().texture != texture_ || batches.back().alphaTexture != alphaTexture_ ||
+        !(batches.back().clip == clip_)) {
+        UiBatch batch;
+        batch.texture = texture_;
+        batch.alphaTexture = alphaTexture_;
+        batch.clip = clip_;
+        batch.firstIndex = static_cast<uint32_t>(list_.indices.size());
+        batches.push_back(batch);
+    }
+    list_.indices.push_back(a);
+    list_.indices.push_back(b);
+    list_.indices.push_back(c);
+    batches.back().indexCount += 3;
+}
+
+void UiGeometry::AddQuad(Vec2 mn, Vec2 mx, Vec2 uvMin, Vec2 uvMax, const Color& c) {
+    uint32_t i0 = AddVertex(mn, uvMin, c);
+    uint32_t i1 = AddVertex({mn.x, mx.y}, {uvMin.x, uvMax.y}, c);
+    uint32_t i2 = AddVertex(mx, uvMax, c);
+    uint32_t i3 = AddVertex({mx.x, mn.y}, {uvMax.x, uvMin.y}, c);
+    AddTriangle(i0, i1, i2);
+    AddTriangle(i0, i2, i3);
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+// UiScriptTargets.h -- lets scripted play find dialog widgets by "DialogClass/Node/Path" and aim a finger at them.
+#pragma once
+#include "engine/input/ScriptTargets.h"
+
+class UiScriptTargets : public engine::ScriptTargets {
+public:
+    engine::Node* Resolve(std::string_view path) override;
+    std::optional<engine::Vec2> ScreenCenter(engine::Node& widget) override;
+    engine::Node* TopmostAt(engine::Vec2 screenPoint) override;
+};
