@@ -6,10 +6,12 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/SceneNames.h"
 #include "game/platform/SendMsgAndroidUtil.h"
+#include "game/ui/UIManager.h"
 
 namespace SceneMoudle {
 
 void SceneManager::LoadSceneByIndex(int sceneIndex) {
+    UIManager::Instance()->HideAllDialog();
     NextScene = sceneIndex;
     engine::SceneManagerEngine::LoadScene(SceneNames::Loading);
     SendMsgAndroidUtil::LoadScene("LoadingScene");
