@@ -148,24 +148,6 @@ bool Font::bake(uint32_t cp, int px, Glyph& g) {
     return true;
 }
 
-std::shared_ptr<Texture2D> Font::RenderGlyphTexture(uint32_t cp, int px) const {
-    if (!HasGlyph(cp) || px <= 0 || px > 1024) return nullptr;
-    float scale = impl_->scaleFor(px);
-    int x0, y0, x1, y1;
-    stbtt_GetCodepointBitmapBox(&impl_->info, static_cast<int>(cp), scale, scale, &x0, &y0, &x1, &y1);
-    int w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0) return nullptr;
-    std::vector<uint8_t> bmp(static_cast<size_t>(w) * h);
-    stbtt_MakeCodepointBitmap(&impl_->info, bmp.data(), w, h, w, scale, scale, static_cast<int>(cp));
-    auto tex = std::make_shared<Texture2D>(w, h);
-    auto& pixels = tex->pixels();
-    for (int row = 0; row < h; ++row)
-        for (int col = 0; col < w; ++col)
-            pixels[(static_cast<size_t>(h - 1 - row) * w + col) * 4 + 3] = bmp[static_cast<size_t>(row) * w + col];
-    tex->repeat = false;
-    return tex;
-}
-
 namespace {
 // Text cannot be drawn without the UI font: the game refuses to start without it.
 const bool kFontCheck = [] {

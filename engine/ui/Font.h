@@ -37,8 +37,6 @@ public:
     float LineHeight(int pixelSize) const;
     float Kerning(uint32_t a, uint32_t b, int pixelSize) const;
     const Texture2D& atlas() const { return *atlas_; }
-    // A texture holding one glyph alone, white with coverage in alpha (icon sprites).
-    std::shared_ptr<Texture2D> RenderGlyphTexture(uint32_t codepoint, int pixelSize) const;
 
 private:
     Font() = default;

@@ -7,7 +7,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/UiGeometry.h"
 
 namespace engine {
@@ -68,9 +68,11 @@ void Image::Deserialize(const FieldReader& r) {
 void Image::Populate(UiGeometry& g, const Rect& rect) {
     Color c = drawColor();
     g.SetTexture(sprite_ ? sprite_->texture.get() : nullptr, false);
-    Rect uv = sprite_ ? sprite_->uv : Rect{0, 0, 1, 1};
+    Rect uv = sprite_ ? sprite_->uvRect() : Rect{0, 0, 1, 1};
     Vec2 mn{rect.x, rect.y}, mx{rect.x + rect.width, rect.y + rect.height};
-    if (type == Type::Sliced && sprite_ && sprite_->hasBorder()) return populateSliced(g, rect, c);
+    const bool hasBorder = sprite_ && (sprite_->border.x > 0 || sprite_->border.y > 0 || sprite_->border.z > 0 ||
+                                       sprite_->border.w > 0);
+    if (type == Type::Sliced && hasBorder) return populateSliced(g, rect, c);
     if (type == Type::Filled && fillAmount_ < 1) {
         if (fillAmount_ <= 0) return;
         if (fillMethod == FillMethod::Radial360) return populateRadial(g, rect, c);
@@ -93,9 +95,10 @@ void Image::populateSliced(UiGeometry& g, const Rect& rect, const Color& c) {
     float sy = b + t > rect.height && b + t > 0 ? rect.height / (b + t) : 1.0f;
     float xs[4] = {rect.x, rect.x + l * sx, rect.x + rect.width - r * sx, rect.x + rect.width};
     float ys[4] = {rect.y, rect.y + b * sy, rect.y + rect.height - t * sy, rect.y + rect.height};
-    float us[4] = {s.uv.x, s.uv.x + s.uv.width * l / s.size.x, s.uv.x + s.uv.width * (1 - r / s.size.x), s.uv.x + s.uv.width};
-    float vs[4] = {s.uv.y, s.uv.y + s.uv.height * b / s.size.y, s.uv.y + s.uv.height * (1 - t / s.size.y),
-                   s.uv.y + s.uv.height};
+    const Rect uv = s.uvRect();
+    const float sw = s.rect.width, sh = s.rect.height;
+    float us[4] = {uv.x, uv.x + uv.width * l / sw, uv.x + uv.width * (1 - r / sw), uv.x + uv.width};
+    float vs[4] = {uv.y, uv.y + uv.height * b / sh, uv.y + uv.height * (1 - t / sh), uv.y + uv.height};
     for (int yi = 0; yi < 3; ++yi)
         for (int xi = 0; xi < 3; ++xi)
             if (xs[xi + 1] > xs[xi] && ys[yi + 1] > ys[yi])
@@ -103,7 +106,7 @@ void Image::populateSliced(UiGeometry& g, const Rect& rect, const Color& c) {
 }
 
 void Image::populateRadial(UiGeometry& g, const Rect& rect, const Color& c) {
-    Rect uv = sprite_ ? sprite_->uv : Rect{0, 0, 1, 1};
+    Rect uv = sprite_ ? sprite_->uvRect() : Rect{0, 0, 1, 1};
     auto uvAt = [&](Vec2 p) {
         return Vec2{uv.x + (p.x - rect.x) / rect.width * uv.width, uv.y + (p.y - rect.y) / rect.height * uv.height};
     };

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-struct Sprite;
+class Sprite;
 
 class Image : public Graphic {
 public:

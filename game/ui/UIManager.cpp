@@ -4,6 +4,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Error.h"
 #include "engine/core/Node.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -24,7 +25,8 @@ void UIManager::Init() {
     if (!_uiCanvas) throw engine::Error("UIManager: " + content.CanvasPath() + " has no Canvas");
     _uiCanvasScaler = canvas->GetComponent<engine::CanvasScaler>();
     engine::Node* camera = instantiateRequired(content.UiCameraPath(), nullptr);
-    _uiCamera = camera;
+    _uiCamera = camera->GetComponent<engine::Camera>();
+    if (!_uiCamera) throw engine::Error("UIManager: " + content.UiCameraPath() + " has no Camera");
     canvas->DontDestroyOnLoad();
     camera->DontDestroyOnLoad();
     engine::Node* es = instantiateRequired(content.EventSystemPath(), nullptr);

@@ -10,6 +10,7 @@
 #include "game/ui/UIDialogType.h"
 
 namespace engine {
+class Camera;
 class Canvas;
 class CanvasScaler;
 class EventSystem;
@@ -55,7 +56,7 @@ public:
     engine::Node* CanvasNode() const { return _canvasNode.get(); }
     engine::Canvas* UiCanvas() const { return _uiCanvas.get(); }
     engine::CanvasScaler* UiCanvasScaler() const { return _uiCanvasScaler.get(); }
-    engine::Node* UiCamera() const { return _uiCamera.get(); }
+    engine::Camera* UiCamera() const { return _uiCamera.get(); }
     engine::EventSystem* UiEventSystem() const { return _eventSystem.get(); }
     engine::Node* PoolRoot() const { return _poolRoot.get(); }
 
@@ -65,7 +66,8 @@ private:
     std::map<UIDialogType, IBaseDialog*> _dicDialogs;
     std::vector<IBaseDialog*> _dialogOrder;
     std::map<UIComType, std::vector<engine::Ref<engine::Node>>> _dicComPool;
-    engine::Ref<engine::Node> _canvasNode, _uiCamera, _poolRoot;
+    engine::Ref<engine::Node> _canvasNode, _poolRoot;
+    engine::Ref<engine::Camera> _uiCamera;
     engine::Ref<engine::Canvas> _uiCanvas;
     engine::Ref<engine::CanvasScaler> _uiCanvasScaler;
     engine::Ref<engine::EventSystem> _eventSystem;
