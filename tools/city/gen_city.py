@@ -166,13 +166,14 @@ class Chunks:
 
 
 class Colliders:
-    """Static box colliders grouped on one node per block: {node name: (layer, [(center, size)])}."""
+    """Static box colliders grouped on one node per block (kerbed pads all on one): {name: (layer, [(center, size)])}."""
 
     def __init__(self):
         self.groups = {}
 
     def add(self, group, layer, center, size):
-        self.groups.setdefault(group, (layer, []))[1].append((center, size))
+        name = group
+        self.groups.setdefault(name, (layer, []))[1].append((center, size))
 
     def roots(self):
         out = []
@@ -287,7 +288,7 @@ def pad(group, rect, surface_inner, inner_inset=SW):
     if surface_inner:
         chunks.mesh(cx, cz, surface_inner).ground_rect(x0 + inner_inset, z0 + inner_inset, x1 - inner_inset,
                                                        z1 - inner_inset, KERB + 0.005, tile=4.0 if surface_inner == "Plaza" else 8.0)
-    colliders.add(group, "Ground", (cx, KERB / 2, cz), (x1 - x0, KERB, z1 - z0))
+    colliders.add("Pads", "Ground", (cx, KERB / 2, cz), (x1 - x0, KERB, z1 - z0))
 
 
 FACADES_DOWNTOWN = ["FacadeGlass0", "FacadeGlass1", "FacadeGlass2", "FacadeOffice0", "FacadeOffice2"]

@@ -13,7 +13,7 @@ ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "a
 
 def out(rel):
     """World textures live under Texture/, interface art under UITexture/ (the tables' resource paths)."""
-    top = "UITexture" if rel.split("/")[0] in ("MapIcon", "Icon") else "Texture"
+    top = "UITexture" if rel.split("/")[0] in ("MapIcon", "Icon", "MiniGame") else "Texture"
     path = os.path.join(ASSETS, top, rel + ".png")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     return path
@@ -248,7 +248,15 @@ def fx_textures():
     glow.save(out("Fx/Glow"))
 
 
+def spot_arc():
+    """The mini-game's spot: a white band of the dial, tinted and radially filled by the game."""
+    c = Canvas(256, 256)
+    c.ring(128, 128, 112, 22, (1, 1, 1, 1))
+    c.save(out("MiniGame/SpotArc"))
+
+
 def main():
+    spot_arc()
     asphalt()
     sidewalk()
     grass()
