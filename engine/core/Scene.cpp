@@ -148,7 +148,8 @@ void SceneManagerEngine::EndOfFrame() {
     // One build step per frame, so a long load spreads over frames and the old scene keeps drawing.
     const SceneSource& src = sourceOf(s.building->buildIndex());
     if (s.nextStep < s.steps) runStep(*s.building, src, s.nextStep++);
-    s.op->progress_ = s.steps == 0 ? 0.9f : 0.9f * static_cast<float>(s.nextStep) / static_cast<float>(s.steps);
+    // Exactly 0.9 once every step is built: 0.9f * n / n can round below it, and loaders wait for 0.9.
+    s.op->progress_ = s.nextStep >= s.steps ? 0.9f : 0.9f * static_cast<float>(s.nextStep) / static_cast<float>(s.steps);
     if (s.nextStep >= s.steps && s.op->allowSceneActivation) {
         s.op->progress_ = 1.0f;
         s.op->done_ = true;

@@ -56,6 +56,20 @@ TEST_F(SceneLoadingTest, ProgressRisesOneStepPerFrame) {
     EXPECT_NEAR(op->progress(), 0.6f, 1e-5);
 }
 
+// Loaders wait for a progress of at least 0.9; 0.9f * n / n rounds below it for some counts (72 roots).
+TEST_F(SceneLoadingTest, EveryRootCountReachesNinetyPercentExactly) {
+    for (size_t n : {1, 3, 7, 72, 99}) {
+        SceneManagerEngine::Register(6, {"N", [n] { return n; }, [](size_t, Scene&) { Node::Create("R"); }});
+        auto op = SceneManagerEngine::LoadSceneAsync(6);
+        op->allowSceneActivation = false;
+        Step(static_cast<int>(n));
+        EXPECT_GE(op->progress(), 0.9f) << n << " roots";
+        op->allowSceneActivation = true;
+        Step();
+        EXPECT_TRUE(op->isDone()) << n << " roots";
+    }
+}
+
 TEST_F(SceneLoadingTest, UnknownSceneIndexIsAnError) {
     EXPECT_THROW(SceneManagerEngine::LoadScene(42), Error);
 }
