@@ -117,8 +117,7 @@ def street_item(kind):
         children.append({"name": "Mesh%d" % k, "components": [renderer(rel, material)]})
     write("Prop/Street/" + kind, {
         "name": kind, "tag": "ImpactItem",
-        "components": [{"type": kind},
-                       {"type": "Rigidbody", "mass": mass, "isKinematic": held},
+        "components": [{"type": "Rigidbody", "mass": mass, "isKinematic": held},
                        {"type": "BoxCollider", "center": [0, cy, 0], "size": list(size)}],
         "children": children})
 
