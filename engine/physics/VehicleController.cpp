@@ -22,16 +22,11 @@ namespace {
 constexpr float kSlideFriction = 0.8f;  // a locked tyre's share of the peak grip
 constexpr float kBumpStop = 10;         // spring multiple once the travel is used up
 
-std::vector<VehicleController*>& liveVehicles() {
-    static std::vector<VehicleController*> v;
-    return v;
-}
-
 // Vehicles push on their bodies after FixedUpdate (where the inputs are written) and before the world steps.
 const bool g_registered = [] {
     Application::AddSystem(Phase::PhysicsStep, -10, "vehicles", [] {
         const float dt = Time::fixedDeltaTime();
-        for (VehicleController* v : liveVehicles()) v->Simulate(dt);
+        for (VehicleController* v : VehicleController::items()) v->Simulate(dt);
     });
     return true;
 }();
@@ -71,6 +66,7 @@ void VehicleController::Deserialize(const FieldReader& f) {
     f.Get("forceCurve", tuning_.forceCurve);
     f.Get("maxBrakeForce", tuning_.maxBrakeForce);
     f.Get("brakeForceToMaxSlip", tuning_.brakeForceToMaxSlip);
+    suspensionDistance_ = std::max(suspensionDistance_, 0.01f);
     topSpeed_ = std::max(topSpeed_, 0.1f);
     reverseTopSpeed_ = std::max(reverseTopSpeed_, 0.1f);
 }
@@ -80,12 +76,9 @@ void VehicleController::Awake() {
         if (w.visual) w.visualRest = w.visual->localRotation();
 }
 
-void VehicleController::OnEnable() { liveVehicles().push_back(this); }
+void VehicleController::OnEnable() { JoinActiveSet(); }
 
-void VehicleController::OnDisable() {
-    auto& v = liveVehicles();
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
-}
+void VehicleController::OnDisable() { LeaveActiveSet(); }
 
 void VehicleController::SetInputs(float steer, float throttle, float brake, float handBrake) {
     SetSteer(steer);
@@ -115,11 +108,19 @@ void VehicleController::Stop() {
         w.hasLast = false;
         w.compression = 0;
         w.load = 0;
+        w.slip = 0;
     }
 }
 
 int VehicleController::groundedWheels() const {
     return static_cast<int>(std::count_if(wheels_.begin(), wheels_.end(), [](const Wheel& w) { return w.grounded; }));
+}
+
+float VehicleController::skid() const {
+    float s = 0;
+    for (const Wheel& w : wheels_)
+        if (w.grounded) s = std::max(s, w.slip);
+    return s;
 }
 
 float VehicleController::steerAngleNow(float speedAbs) const {
@@ -144,7 +145,7 @@ void VehicleController::suspension(Rigidbody& rb, float dt) {
         RaycastHit hit;
         if (!PhysicsWorld::Get().RayTest(mount, mount - up * rayLen, Layers::AllMask, false, rb.bullet(), hit)) {
             w.grounded = w.hasLast = false;
-            w.compression = w.load = 0;
+            w.compression = w.load = w.slip = 0;
             continue;
         }
         const float comp = rayLen - hit.distance;
@@ -162,7 +163,7 @@ void VehicleController::suspension(Rigidbody& rb, float dt) {
     for (size_t i = 0; i + 1 < wheels_.size(); i += 2) {
         Wheel& l = wheels_[i];
         Wheel& r = wheels_[i + 1];
-        const float f = (l.compression - r.compression) * tuning_.antiRoll;
+        const float f = (l.compression - r.compression) / suspensionDistance_ * tuning_.antiRoll;
         if (l.grounded) l.load = std::max(l.load + f, 0.0f);
         if (r.grounded) r.load = std::max(r.load - f, 0.0f);
     }
@@ -188,14 +189,18 @@ void VehicleController::tyres(Rigidbody& rb, float dt) {
     }
     const float share = rb.mass() / static_cast<float>(grounded);  // mass each tyre stops or turns
     const Vec3 com = rb.worldCenterOfMass();
-    const bool locked = brake_ * tuning_.maxBrakeForce > tuning_.brakeForceToMaxSlip;
-    // Drive force falls with speed in the direction of travel the throttle asks for.
+    const float brakeDemand = brake_ * tuning_.maxBrakeForce / static_cast<float>(grounded);
+    // 0 while the brake stays below the force of maximum slip, 1 once the tyres slide fully.
+    const float sliding = tuning_.brakeForceToMaxSlip > 0
+                              ? Mathf::Clamp01((brakeDemand - tuning_.brakeForceToMaxSlip) / tuning_.brakeForceToMaxSlip)
+                              : (brakeDemand > 0 ? 1.0f : 0.0f);
+    // Full drive force up to forceCurve x top speed, then falling to none at the top speed.
     float drive = 0;
     if (throttle_ != 0 && driven > 0) {
         float s = throttle_ > 0 ? std::max(spd, 0.0f) / topSpeed_ : std::max(-spd, 0.0f) / reverseTopSpeed_;
-        s = Mathf::Clamp01(s);
-        drive = throttle_ * tuning_.maxDriveForce * (1 - std::pow(s, std::max(tuning_.forceCurve, 0.01f))) /
-                static_cast<float>(driven);
+        const float full = std::clamp(tuning_.forceCurve, 0.0f, 0.99f);
+        const float fade = s <= full ? 1.0f : Mathf::Clamp01((1 - s) / (1 - full));
+        drive = throttle_ * tuning_.maxDriveForce * fade / static_cast<float>(driven);
     }
 
     for (Wheel& w : wheels_) {
@@ -211,32 +216,36 @@ void VehicleController::tyres(Rigidbody& rb, float dt) {
         const Vec3 pv = rb.GetPointVelocity(w.hitPoint);
         const float vl = Vec3::Dot(pv, wf), vs = Vec3::Dot(pv, ws);
         const float grip = tuning_.tireFriction * w.load;
-        float fx = 0, fy = 0;
-        if (locked) {
+
+        // Rolling: drive, then brakes and rolling resistance holding the wheel up to their force; the side
+        // slide taken out in part each step; all within the friction circle.
+        const float wheelDrive = w.drive ? drive : 0.0f;
+        float hold = brakeDemand + rollingResistance_ * w.load;
+        if (w.handBrake && handBraked > 0) hold += handBrake_ * handBrakeForce_ / static_cast<float>(handBraked);
+        float fx = wheelDrive + std::clamp(-vl * share / dt - wheelDrive, -hold, hold);
+        float fy = -vs * share / dt * grip_;
+        const float mag = std::sqrt(fx * fx + fy * fy);
+        if (mag > grip && mag > 0) {
+            fx *= grip / mag;
+            fy *= grip / mag;
+        }
+        if (sliding > 0) {
             // Sliding: friction against the slip, never more than would stop this tyre's share in a step.
+            float sx = 0, sy = 0;
             const float slip = std::sqrt(vl * vl + vs * vs);
             if (slip > 1e-4f) {
                 const float f = std::min(kSlideFriction * grip, slip * share / dt * grip_);
-                fx = -vl / slip * f;
-                fy = -vs / slip * f;
+                sx = -vl / slip * f;
+                sy = -vs / slip * f;
             }
-        } else {
-            const float wheelDrive = w.drive ? drive : 0.0f;
-            float hold = brake_ * tuning_.maxBrakeForce / static_cast<float>(grounded) + rollingResistance_ * w.load;
-            if (w.handBrake && handBraked > 0) hold += handBrake_ * handBrakeForce_ / static_cast<float>(handBraked);
-            // Brakes and rolling resistance resist the rolling (and the drive) up to their force.
-            fx = wheelDrive + std::clamp(-vl * share / dt - wheelDrive, -hold, hold);
-            fy = -vs * share / dt * grip_;
-            const float mag = std::sqrt(fx * fx + fy * fy);
-            if (mag > grip && mag > 0) {
-                fx *= grip / mag;
-                fy *= grip / mag;
-            }
+            fx += (sx - fx) * sliding;
+            fy += (sy - fy) * sliding;
         }
         // Tyre forces act between the contact and the centre of mass height, as rollInfluence says.
         const Vec3 at = w.hitPoint + up * (Vec3::Dot(com - w.hitPoint, up) * (1 - rollInfluence_));
         rb.AddForceAtPosition(wf * fx + ws * fy, at);
-        updateVisual(w, wheelSteer, locked ? 0.0f : vl, dt);
+        w.slip = std::fabs(vs) + std::fabs(vl) * sliding;
+        updateVisual(w, wheelSteer, vl * (1 - sliding), dt);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/ActiveSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -11,23 +12,25 @@ namespace engine {
 class Rigidbody;
 
 // The six values the game tunes at run time (upgrade levels, break-down). Each takes effect from the next step.
+// Defaults are the first ambulance's at level 0.
 struct VehicleTuning {
     // Peak friction coefficient of every tyre: the most force a tyre transmits (drive, brake and cornering
-    // together) is tireFriction x its load. 1.0 is a road tyre on dry asphalt; a locked tyre slides at 80 %.
+    // together) is tireFriction x its load. 1.0 is a road tyre on dry asphalt; a sliding tyre gets 80 % of it.
     float tireFriction = 1.0f;
-    // Anti-roll bar stiffness per axle (N/m): the difference of the two wheels' suspension compressions times
-    // this pushes the compressed side up and pulls the other down, so the body leans less in corners.
-    float antiRoll = 20000;
-    // Total drive force at the driven wheels at full throttle from standstill (N).
-    float maxDriveForce = 9000;
-    // Shape of the fall of the drive force with speed: force = maxDriveForce x (1 - (speed / top speed) ^
-    // forceCurve). 1 falls linearly; larger values hold nearly full force until close to the top speed.
-    float forceCurve = 2;
+    // Anti-roll bar force per axle (N) per unit difference of the two wheels' suspension compression, measured
+    // as a share of the travel (0..1): it pushes the compressed side up and pulls the other down, so the body
+    // leans less in corners.
+    float antiRoll = 6000;
+    // Total drive force at the driven wheels at full throttle (N).
+    float maxDriveForce = 5200;
+    // Share of the top speed (0..1) up to which the full drive force holds; above it the force falls linearly
+    // to nothing at the top speed. A smaller value makes the force fade earlier.
+    float forceCurve = 0.5f;
     // Total brake force of all wheels at full brake (N), limited by each tyre's grip.
-    float maxBrakeForce = 12000;
-    // Total brake force at which the tyres reach their maximum slip (N): a braking demand above it locks the
-    // wheels, which then slide (less grip, no steering). Above maxBrakeForce the wheels never lock.
-    float brakeForceToMaxSlip = 16000;
+    float maxBrakeForce = 7000;
+    // Brake force per wheel (N) that takes its tyre to the maximum slip. Braking harder than this makes the
+    // tyre slide, fully so at twice this force: it then brakes and steers with sliding friction only.
+    float brakeForceToMaxSlip = 1600;
     bool operator==(const VehicleTuning&) const = default;
 };
 
@@ -48,7 +51,7 @@ struct VehicleTuning {
 //   "tireFriction", "antiRoll", "maxDriveForce", "forceCurve", "maxBrakeForce", "brakeForceToMaxSlip": the
 //       tuning above, until the game sets it.
 // The Rigidbody on the same node carries the mass (about 1500 kg for an ambulance) and a low centerOfMass.
-class VehicleController : public Component {
+class VehicleController : public Component, public ActiveSet<VehicleController> {
 public:
     struct Wheel {
         Vec3 position;
@@ -62,6 +65,7 @@ public:
         float load = 0;         // N pressing the tyre on the ground
         Vec3 hitPoint, hitNormal;
         float hitDistance = 0;
+        float slip = 0;  // m/s the tyre slides over the ground (sideways, or locked)
         float spin = 0;  // degrees, visual only
     };
 
@@ -85,6 +89,8 @@ public:
     void Stop();
     const std::vector<Wheel>& wheels() const { return wheels_; }
     int groundedWheels() const;
+    // The fastest slide of a tyre on the ground (m/s): what the tyre sound follows.
+    float skid() const;
     float topSpeed() const { return topSpeed_; }
 
     void Awake() override;

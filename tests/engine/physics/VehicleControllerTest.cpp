@@ -137,7 +137,7 @@ TEST_F(VehicleControllerTest, HalvedTuningAcceleratesAndBrakesMeasurablySlower) 
 
 TEST_F(VehicleControllerTest, BrakeDemandAboveMaxSlipLocksTheWheelsSoTheySlideAndDoNotSteer) {
     VehicleTuning t = vc->tuning();
-    t.maxBrakeForce = 40000;  // more than the tyres can take: grip decides
+    t.maxBrakeForce = 40000;  // 10 kN a wheel, more than a tyre can take: grip decides
     struct Run {
         float distance, turned;
     };
@@ -151,8 +151,8 @@ TEST_F(VehicleControllerTest, BrakeDemandAboveMaxSlipLocksTheWheelsSoTheySlideAn
         for (int i = 0; i < 60 * 10 && vc->speed() > 0.05f; ++i) Step();
         return Run{Vec3::Distance(from, car->position()), std::fabs(Mathf::DeltaAngle(h0, car->eulerAngles().y))};
     };
-    Run gripping = brakeSteering(50000);
-    Run locked = brakeSteering(20000);
+    Run gripping = brakeSteering(20000);
+    Run locked = brakeSteering(5000);
     EXPECT_GT(locked.distance, gripping.distance * 1.1f);
     EXPECT_GT(gripping.turned, 10.0f);
     EXPECT_LT(locked.turned, gripping.turned * 0.5f);
