@@ -1,0 +1,245 @@
+// SaveDataManagerTest.cpp -- first start, the progress operations, the day change and recovery from a broken save.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/FileIO.h"
+#include "game/config/ContentManager.h"
+#include "game/config/LanguageManager.h"
+#include "game/config/UtilsTools.h"
+#include "game/save/AesEncryptTools.h"
+#include "game/save/DatFileTools.h"
+#include "game/save/SaveDataManager.h"
+#include "tests/TestWorld.h"
+
+using ::testing::HasSubstr;
+
+class SaveDataManagerTest : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        ContentManager::ResetInstance();
+        LanguageManager::ResetInstance();
+        SaveDataManager::ResetInstance();
+        SaveDataManager::SetLocalDateSource([this] { return today; });
+    }
+    void TearDown() override {
+        SaveDataManager::ResetInstance();
+        SaveDataManager::SetLocalDateSource({});
+        TestWorld::TearDown();
+    }
+    SaveDataManager& save() { return SaveDataManager::Instance(); }
+    std::filesystem::path file() const { return dataDir() / "SAVE.dat"; }
+    // A fresh manager that reads the file back.
+    SaveDataManager& reopen() {
+        SaveDataManager::ResetInstance();
+        return SaveDataManager::Instance();
+    }
+
+    LocalDate today{2026, 12, 23};
+};
+
+TEST_F(SaveDataManagerTest, FirstStartWritesAPaddedEncryptedSaveThatReadsBack) {
+    auto& s = save();
+    auto size = std::filesystem::file_size(file());
+    EXPECT_EQ((size - 16) % 256, 0u);
+    EXPECT_EQ(((size - 16) / 256) & ((size - 16) / 256 - 1), 0u) << size;  // 256 * 2^k + 16
+    auto plain = AesEncryptTools::AesDecrypt(*engine::FileIO::ReadAll(file()), SaveDataManager::Settings().AES_KEY,
+                                             SaveDataManager::Settings().AES_IV);
+    ASSERT_GE(plain.size(), 17u);
+    EXPECT_EQ(plain[0], 0);  // the stream header record, root object 1
+    EXPECT_EQ(plain[1], 1);
+
+    EXPECT_EQ(s.Money(), 0);
+    EXPECT_EQ(s.CurDriveVehicleId(), 1001);
+    EXPECT_EQ(s.CurControlMode(), ControlMode::ButtonSteer);
+    for (int id : s.GetVehicleIdList()) {
+        auto& v = s.GetVehicleInfo(id);
+        EXPECT_EQ(v.IsOwn, id == 1001) << id;
+        EXPECT_EQ(v.IsUnlock, UtilsTools::FindVehicleContent(id).UnlockCondition == UnlockCondition::None) << id;
+        EXPECT_FLOAT_EQ(v.CurDurableCoef, UtilsTools::FindVehicleContent(id).GetTotalDurableCoef(0));
+    }
+    for (auto* t : s.TaskInfoList()) EXPECT_EQ(t->IsUnlock, t->TaskId == 1001) << t->TaskId;
+    EXPECT_EQ(s.Content().LastLoginYear, 2026);
+    EXPECT_EQ(s.Content().LastLoginMonth, 12);
+    EXPECT_EQ(s.Content().LastLoginDay, 23);
+    SaveDataContent before = s.Content();
+    EXPECT_EQ(reopen().Content(), before);
+}
+
+TEST_F(SaveDataManagerTest, DailyLimitOfThreePaysThreeTimesADay) {
+    auto& s = save();
+    ASSERT_EQ(UtilsTools::FindTaskContent(1001).DayAwardTriesValue, 3);
+    const int reward = UtilsTools::FindTaskContent(1001).RewardParam;
+    int moneyEvents = 0;
+    s.OnMoneyChangeEvent.Add(this, [&] { ++moneyEvents; });
+    for (int i = 0; i < 4; ++i) s.NromalTaskFinishSettle(1001, 100);
+    EXPECT_EQ(s.Money(), 3 * reward);
+    EXPECT_EQ(moneyEvents, 3);
+    EXPECT_EQ(s.GetTaskInfo(1001).DayFinishCount, 4);
+    EXPECT_EQ(s.GetTaskInfo(1001).FinishCount, 4);
+    EXPECT_FALSE(s.GetTaskInfo(1001).HaveAward());
+    EXPECT_TRUE(s.GetTaskInfo(1002).IsUnlock);
+    EXPECT_EQ(reopen().Money(), 3 * reward);  // each settlement was written
+}
+
+TEST_F(SaveDataManagerTest, DayChangeResetsDailyFinishesBeforeTheListFills) {
+    auto& s = save();
+    s.NromalTaskFinishSettle(1001, 100);
+    s.NromalTaskFinishSettle(1001, 100);
+    s.TryRefreshLoginDate();  // same day: nothing changes
+    EXPECT_EQ(s.GetTaskInfo(1001).DayFinishCount, 2);
+    for (LocalDate next : {LocalDate{2026, 12, 24}, LocalDate{2026, 12, 20}, LocalDate{2027, 12, 20}}) {
+        s.NromalTaskFinishSettle(1001, 100);
+        today = next;  // a later day, a clock set back and another year all count as a new day
+        int days = 0;
+        s.OnLoginDayChange.Add(this, [&] {
+            ++days;
+            EXPECT_EQ(s.GetTaskInfo(1001).DayFinishCount, 0);  // our own handler ran first
+        });
+        EXPECT_TRUE(s.IsNewLoginDay());
+        s.OnLoginDayChange.Remove(this);
+        EXPECT_EQ(days, 1);
+        EXPECT_TRUE(s.GetTaskInfo(1001).HaveAward());
+        EXPECT_EQ(reopen().Content().LastLoginDay, next.Day);
+    }
+}
+
+TEST_F(SaveDataManagerTest, NewBestRules) {
+    auto& s = save();
+    EXPECT_TRUE(s.CheckRecordIsNewBest(1001, 500));  // never finished: anything is a best
+    s.NromalTaskFinishSettle(1001, 95);
+    EXPECT_EQ(s.GetTaskInfo(1001).Record, 95);
+    EXPECT_FALSE(s.CheckRecordIsNewBest(1001, 95));  // equal is not better
+    EXPECT_FALSE(s.CheckRecordIsNewBest(1001, 96));
+    EXPECT_TRUE(s.CheckRecordIsNewBest(1001, 94));  // less time is better
+    s.NromalTaskFinishSettle(1001, 120);
+    EXPECT_EQ(s.GetTaskInfo(1001).Record, 95);
+
+    s.EndlessPickPatientTaskFinishSettle(2001, 0);  // a first endless run scoring 0 sets the record
+    EXPECT_EQ(s.GetTaskInfo(2001).FinishCount, 1);
+    EXPECT_EQ(s.GetTaskInfo(2001).Record, 0);
+    EXPECT_TRUE(s.CheckRecordIsNewBest(2001, 1));  // more score is better
+    EXPECT_FALSE(s.CheckRecordIsNewBest(2001, 0));
+}
+
+TEST_F(SaveDataManagerTest, EndlessRewardIsAShareOfTheScoreRoundedUp) {
+    auto& s = save();
+    const TaskContent& endless = UtilsTools::FindTaskContent(2001);
+    ASSERT_EQ(endless.RewardParam, 15);
+    EXPECT_EQ(SaveDataManager::GetTaskAwardItemCount(endless, 101), 16);
+    EXPECT_EQ(SaveDataManager::GetTaskAwardItemCount(endless, 100), 15);  // an exact share is not rounded up
+    EXPECT_EQ(SaveDataManager::GetTaskAwardItemCount(endless, 0), 0);
+    s.EndlessPickPatientTaskFinishSettle(2001, 101);
+    EXPECT_EQ(s.Money(), 16);
+    EXPECT_EQ(s.GetTaskInfo(2001).DayFinishCount, 0);
+}
+
+TEST_F(SaveDataManagerTest, MoneyNeverGoesBelowZeroNorWraps) {
+    auto& s = save();
+    int events = 0;
+    s.OnMoneyChangeEvent.Add(this, [&] { ++events; });
+    s.AddMoney(50);
+    s.CutMoney(80);
+    EXPECT_EQ(s.Money(), 0);
+    EXPECT_EQ(events, 2);
+    s.AddMoney(INT_MAX);
+    s.AddMoney(10);
+    EXPECT_EQ(s.Money(), INT_MAX);
+    s.CollectPropToAddMoney();
+    s.Additem(SpecialItemId::Repair, 2);
+    EXPECT_EQ(s.GetItemInfo(SpecialItemId::Repair).Count, 2);
+    EXPECT_EQ(events, 5);  // the repair kit raises no money event
+}
+
+TEST_F(SaveDataManagerTest, InitiativeUnlockPaysOnlyWhenAffordable) {
+    auto& s = save();
+    std::vector<int> unlocked;
+    s.OnUnlockTaskEvent.Add(this, [&](int id) { unlocked.push_back(id); });
+    s.AddMoney(499);
+    s.InitiativeUnlockTask(2001, 500);
+    EXPECT_FALSE(s.GetTaskInfo(2001).IsUnlock);
+    EXPECT_EQ(s.Money(), 499);
+    s.AddMoney(1);
+    s.InitiativeUnlockTask(2001, 500);
+    EXPECT_TRUE(s.GetTaskInfo(2001).IsUnlock);
+    EXPECT_EQ(s.Money(), 0);
+    EXPECT_EQ(unlocked, std::vector<int>{2001});
+    EXPECT_TRUE(reopen().GetTaskInfo(2001).IsUnlock);
+}
+
+TEST_F(SaveDataManagerTest, UpgradeRepairsFullyAndLevelsStopAtTheTop) {
+    auto& s = save();
+    s.SaveDurableInfo(1001, 0.3f);
+    s.SetDurableWarn(1001, true);
+    const int fullCost = UtilsTools::FindVehicleContent(1001).RepairCost;
+    EXPECT_EQ(s.GetRepairCost(1001), static_cast<int>(std::ceil((1.0 - 0.3f) * fullCost)));
+    s.UpGradeVehicle(1001, VehiclePropertyType::Power);
+    auto& v = s.GetVehicleInfo(1001);
+    EXPECT_EQ(v.PowerLv, 1);
+    EXPECT_FLOAT_EQ(v.CurDurableCoef, v.CurVehicleContent().GetTotalDurableCoef(0));
+    EXPECT_FALSE(v.IsLowDurableWarn);
+    EXPECT_EQ(s.GetRepairCost(1001), 0);
+    for (int i = 0; i < 7; ++i) s.UpGradeVehicle(1001, VehiclePropertyType::Durable);
+    EXPECT_EQ(v.DurableLv, 5);
+    EXPECT_TRUE(v.DurableIsMaxLv());
+    EXPECT_EQ(v.NextDurableLvAddition(), 0);
+    EXPECT_FLOAT_EQ(v.CurDurableCoef, v.CurVehicleContent().GetTotalDurableCoef(5));
+    EXPECT_EQ(v.NextPowerLvAddition(), v.CurVehicleContent().GetPowerPreviewValue(2) - v.CurPowerPreviewValue());
+    EXPECT_EQ(v.NextUpGradePowerLvCost(), v.CurVehicleContent().GetPowerUpGradeCost(2));
+}
+
+TEST_F(SaveDataManagerTest, TaskStatCountsOnlyStatisticTasks) {
+    auto& s = save();
+    s.NromalTaskFinishSettle(1001, 100);
+    s.NromalTaskFinishSettle(1001, 100);
+    s.NromalTaskFinishSettle(1002, 80);
+    s.EndlessPickPatientTaskFinishSettle(2001, 30);  // the endless task is not counted
+    int cur, total, finishes;
+    s.GetTaskStat(cur, total, finishes);
+    EXPECT_EQ(cur, 2);
+    EXPECT_EQ(total, 12);
+    EXPECT_EQ(finishes, 3);
+}
+
+TEST_F(SaveDataManagerTest, UnknownIdsRaiseTheirMessages) {
+    auto& s = save();
+    auto message = [](const std::function<void()>& fn) -> std::string {
+        try {
+            fn();
+        } catch (const engine::Error& e) {
+            return e.what();
+        }
+        return "";
+    };
+    EXPECT_EQ(message([&] { s.GetVehicleInfo(9); }), "不存在Id：9的车辆数据！");
+    EXPECT_EQ(message([&] { s.GetTaskInfo(9); }), "不存在Id：9的关卡数据！");
+    EXPECT_EQ(message([&] { s.AddMoney(0), s.Additem(9, 1); }), "不存在Id：9的物品数据！");
+    EXPECT_EQ(message([] { DatFileTools::ReadFormDat("/nonexistent/SAVE.dat"); }), "不存在路径：/nonexistent/SAVE.dat!");
+}
+
+TEST_F(SaveDataManagerTest, AnUnreadableSaveIsKeptAsideAndANewOneBegun) {
+    auto& log = CaptureLog();
+    std::filesystem::create_directories(dataDir());
+    for (const std::string& junk : {std::string("not a save"), std::string()}) {
+        std::ofstream(file(), std::ios::binary) << junk;
+        auto& s = reopen();
+        EXPECT_TRUE(s.WasRecoveredFromBrokenSave());
+        EXPECT_EQ(s.CurDriveVehicleId(), 1001);
+        EXPECT_FALSE(reopen().WasRecoveredFromBrokenSave());  // the new save reads
+    }
+    int kept = 0;
+    for (auto& e : std::filesystem::directory_iterator(dataDir()))
+        if (e.path().filename().string().rfind("SAVE.dat.broken-", 0) == 0) ++kept;
+    EXPECT_EQ(kept, 2);
+    EXPECT_THAT(log, ::testing::Contains(HasSubstr("[Save] SAVE.dat could not be read")));
+}
+
+TEST_F(SaveDataManagerTest, ASaveUnderAnotherKeyIsUnreadable) {
+    save();
+    SaveDataManager::Settings().AES_KEY = AesEncryptTools::Base64Encode(std::vector<uint8_t>(32, 1));
+    EXPECT_TRUE(reopen().WasRecoveredFromBrokenSave());
+    SaveDataManager::Settings() = SaveStoreSettings{};
+}
