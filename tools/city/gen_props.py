@@ -295,12 +295,12 @@ def cameras():
                 {"type": "Camera", "fieldOfView": 50, "near": 1, "far": 400, "clearFlags": "SolidColor",
                  "backgroundColor": bg, "cullingMask": mask}]}]},
         {"name": "CameraMapLookDown", "children": [
-            {"name": "Camera", "position": [0, 200, 0], "rotation": [90, 0, 0], "components": [
-                {"type": "Camera", "orthographic": True, "orthographicSize": 70, "near": 1, "far": 400,
+            {"name": "Camera", "position": [0, 140, 0], "rotation": [90, 0, 0], "components": [
+                {"type": "Camera", "orthographic": True, "orthographicSize": 70, "near": 1, "far": 300,
                  "clearFlags": "SolidColor", "backgroundColor": bg, "cullingMask": mask}]}]},
         {"name": "CameraMapAll", "children": [
-            {"name": "Camera", "position": [0, 300, 0], "rotation": [90, 0, 0], "components": [
-                {"type": "Camera", "orthographic": True, "orthographicSize": 300, "near": 1, "far": 600,
+            {"name": "Camera", "position": [0, 140, 0], "rotation": [90, 0, 0], "components": [
+                {"type": "Camera", "orthographic": True, "orthographicSize": 300, "near": 1, "far": 300,
                  "clearFlags": "SolidColor", "backgroundColor": bg, "cullingMask": mask}]}]},
     ]})
 
