@@ -41,7 +41,7 @@ bool Renderer::Init(std::string& whyNot) {
     if (!sprites_.Init(whyNot)) return false;
     const GlProgram& s = surface_;
     u_ = {s.Uniform("uModel"),    s.Uniform("uNormalMat"), s.Uniform("uViewProj"), s.Uniform("uColor"),
-          s.Uniform("uTex"),      s.Uniform("uTiling"),    s.Uniform("uLit"),      s.Uniform("uEmission"),
+          s.Uniform("uTex"),      s.Uniform("uHasTex"),    s.Uniform("uTiling"),    s.Uniform("uLit"),      s.Uniform("uEmission"),
           s.Uniform("uSunDir"),   s.Uniform("uSunColor"),  s.Uniform("uAmbient"),  s.Uniform("uCameraPos"),
           s.Uniform("uFogMode"),  s.Uniform("uFogColor"),  s.Uniform("uFogParams")};
     skyInvViewProj_ = sky_.Uniform("uInvViewProj");
@@ -98,9 +98,8 @@ void Renderer::drawCamera(Camera& cam, int screenW, int screenH) {
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    std::sort(opaque_.begin(), opaque_.end(), [](const Draw& a, const Draw& b) {
-        return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
-    });
+    // Near to far: the depth test then rejects hidden pixels before they are shaded.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
     drawList(opaque_);
 
     std::sort(transparent_.begin(), transparent_.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
@@ -217,7 +216,8 @@ void Renderer::drawList(std::vector<Draw>& list) {
             glUniform2f(u_.tiling, m.tiling.x, m.tiling.y);
             glUniform1i(u_.lit, m.lit ? 1 : 0);
             glUniform3f(u_.emission, m.emission.r, m.emission.g, m.emission.b);
-            glBindTexture(GL_TEXTURE_2D, m.mainTexture ? cache_.TextureFor(*m.mainTexture) : cache_.white());
+            glUniform1i(u_.hasTex, m.mainTexture ? 1 : 0);
+            if (m.mainTexture) glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(*m.mainTexture));
             if (m.doubleSided) glDisable(GL_CULL_FACE);
             else glEnable(GL_CULL_FACE);
         }

@@ -47,7 +47,7 @@ private:
     StaticBatches statics_;
     uint32_t skyVao_ = 0;
     struct SurfaceUniforms {
-        int model, normalMat, viewProj, color, tex, tiling, lit, emission, sunDir, sunColor, ambient, cameraPos,
+        int model, normalMat, viewProj, color, tex, hasTex, tiling, lit, emission, sunDir, sunColor, ambient, cameraPos,
             fogMode, fogColor, fogParams;
     } u_{};
     int skyInvViewProj_ = -1, skySky_ = -1, skyHorizon_ = -1;

@@ -110,11 +110,17 @@ float SdlWindowBackend::FrameTime() {
     return std::clamp(dt, 0.0f, kMaxFrameTime);
 }
 
-void SdlWindowBackend::Draw() { renderer_->RenderFrame(drawableW_, drawableH_); }
+void SdlWindowBackend::Draw() {
+    auto t0 = std::chrono::steady_clock::now();
+    renderer_->RenderFrame(drawableW_, drawableH_);
+    drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
 
 void SdlWindowBackend::Present() {
+    auto t0 = std::chrono::steady_clock::now();
     writePendingScreenshot();
     SDL_GL_SwapWindow(window_);
+    presentSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 bool SdlWindowBackend::Screenshot(const std::string& path, std::string& whyNot) {

@@ -29,6 +29,9 @@ public:
     // The render phase's drawing (cameras and UI); run by the renderer system at order 200.
     void Draw();
     Renderer& renderer() { return *renderer_; }
+    // Seconds the last frame spent drawing (cameras and UI) and presenting (finishing and swapping).
+    double lastDrawSeconds() const { return drawSeconds_; }
+    double lastPresentSeconds() const { return presentSeconds_; }
     static constexpr float kMaxFrameTime = 0.1f;
 
 private:
@@ -44,6 +47,7 @@ private:
     std::chrono::steady_clock::time_point last_{};
     bool firstFrame_ = true;
     std::string pendingScreenshot_;
+    double drawSeconds_ = 0, presentSeconds_ = 0;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform sampler2D uTex;
+uniform int uHasTex;
 uniform vec2 uTiling;
 uniform int uLit;
 uniform vec3 uEmission;
@@ -40,7 +41,7 @@ uniform vec3 uFogColor;
 uniform vec3 uFogParams;   // start, end, density
 out vec4 oColor;
 void main() {
-    vec4 c = uColor * texture(uTex, vUv * uTiling);
+    vec4 c = uHasTex != 0 ? uColor * texture(uTex, vUv * uTiling) : uColor;
     vec3 rgb = c.rgb;
     if (uLit != 0) {
         vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);

@@ -25,7 +25,7 @@ public:
     size_t rendererCount() const { return staticCount_; }
 
     // Edge of the square cells that group static geometry, so a camera culls whole blocks.
-    static constexpr float kCellSize = 64;
+    static constexpr float kCellSize = 128;
 
 private:
     uint64_t signature(const std::vector<MeshRenderer*>& renderers, size_t& count) const;

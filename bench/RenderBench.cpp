@@ -1,0 +1,179 @@
+// RenderBench.cpp -- frame cost in a real window (Mesa llvmpipe under Xvfb): a synthetic city and the game's city.
+// Run: xvfb-run -s "-screen 0 1280x720x24" build/rd_bench --benchmark_filter=Render
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/BackendFactory.h"
+#include "engine/platform/DataDir.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SdlWindowBackend.h"
+#include "game/core/GameBoot.h"
+
+namespace {
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+class Driver : public Component {  // a car going round its block
+public:
+    Vec3 centre;
+    float phase = 0;
+    void Update() override {
+        phase += 0.01f;
+        node()->SetPosition(centre + Vec3{std::cos(phase) * 20, 0.8f, std::sin(phase) * 20});
+        node()->SetEulerAngles({0, -phase * kRad2Deg, 0});
+    }
+};
+
+SdlWindowBackend* openWindow(benchmark::State& state) {
+    if (auto* b = dynamic_cast<SdlWindowBackend*>(&Application::backend())) return b;
+    WindowOptions o;
+    o.vsync = false;  // measure the work, not the display's pace
+    std::string why;
+    auto backend = BackendFactory::CreateWindowed(o, why);
+    if (!backend) {
+        state.SkipWithError(("no window: " + why).c_str());
+        return nullptr;
+    }
+    auto* raw = static_cast<SdlWindowBackend*>(backend.get());
+    Application::SetBackend(std::move(backend));
+    return raw;
+}
+
+std::shared_ptr<Material> colour(float r, float g, float b) {
+    auto m = std::make_shared<Material>();
+    m->color = {r, g, b, 1};
+    return m;
+}
+
+// Whole frames (game, render, present) and the render part alone, over 300 frames; median and 90th percentile.
+void measure(benchmark::State& state, SdlWindowBackend& w) {
+    std::vector<double> frame, draw, present;
+    for (int i = 0; i < 30; ++i) Application::Frame(1.0f / 60.0f);  // warm up: uploads, batches
+    for (int i = 0; i < 300; ++i) {
+        auto t0 = Clock::now();
+        Application::Frame(1.0f / 60.0f);
+        frame.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        draw.push_back((w.lastDrawSeconds() + w.lastPresentSeconds()) * 1000);
+        present.push_back(w.lastPresentSeconds() * 1000);
+    }
+    auto pct = [](std::vector<double> v, double p) {
+        std::sort(v.begin(), v.end());
+        return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
+    };
+    state.counters["frame_median_ms"] = pct(frame, 0.5);
+    state.counters["frame_p90_ms"] = pct(frame, 0.9);
+    state.counters["render_median_ms"] = pct(draw, 0.5);
+    state.counters["present_median_ms"] = pct(present, 0.5);
+    const auto& st = w.renderer().stats();
+    state.counters["draw_calls"] = st.drawCalls;
+    state.counters["static_batches"] = st.staticBatchesDrawn;
+    state.counters["dynamic_drawn"] = st.renderersDrawn;
+    state.counters["culled"] = st.culled;
+}
+
+void BM_RenderSyntheticCity(benchmark::State& state) {
+    Application::Reset();
+    Resources::SetRoot(std::filesystem::current_path() / "assets");
+    SdlWindowBackend* w = openWindow(state);
+    if (!w) return;
+    const int side = static_cast<int>(state.range(0));  // blocks per side, 5 boxes each
+    auto& rs = RenderSettings::current();
+    rs.fog = true;
+    rs.fogEndDistance = 450;
+    Node* sun = Node::Create("Sun");
+    sun->SetEulerAngles({50, -30, 0});
+    sun->AddComponent<Light>();
+    Node* cam = Node::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->SetPosition({-20, 14, -20});
+    cam->SetEulerAngles({12, 45, 0});
+    cam->AddComponent<Camera>()->farClipPlane = 600;
+
+    std::shared_ptr<Material> mats[] = {colour(0.8f, 0.7f, 0.6f), colour(0.6f, 0.6f, 0.65f), colour(0.9f, 0.9f, 0.85f),
+                                        colour(0.5f, 0.35f, 0.3f), colour(0.3f, 0.5f, 0.3f)};
+    auto ground = colour(0.3f, 0.3f, 0.32f);
+    Node* g = Node::Create("Ground");
+    g->SetLocalScale({side * 6.0f, 1, side * 6.0f});
+    auto* gr = g->AddComponent<MeshRenderer>();
+    gr->SetMesh(Mesh::Plane());
+    gr->SetMaterial(0, ground);
+    gr->isStatic = true;
+    auto box = Mesh::Box();
+    int boxes = 0;
+    for (int x = 0; x < side; ++x)
+        for (int z = 0; z < side; ++z) {
+            Node* block = Node::Create("Block");
+            block->SetPosition({x * 60.0f, 0, z * 60.0f});
+            for (int k = 0; k < 5; ++k) {
+                Node* b = Node::Create("Building", block);
+                float h = 6 + static_cast<float>((x * 7 + z * 13 + k * 5) % 30);
+                b->SetLocalPosition({(k % 3) * 14.0f - 14, h * 0.5f, (k / 3) * 18.0f - 9});
+                b->SetLocalScale({10, h, 12});
+                auto* r = b->AddComponent<MeshRenderer>();
+                r->SetMesh(box);
+                r->SetMaterial(0, mats[(x + z + k) % 5]);
+                r->isStatic = true;
+                ++boxes;
+            }
+            if ((x + z) % 8 == 0) {
+                Node* car = Node::Create("Car");
+                car->SetLocalScale({2, 1.5f, 4.5f});
+                auto* d = car->AddComponent<Driver>();
+                d->centre = block->position();
+                auto* r = car->AddComponent<MeshRenderer>();
+                r->SetMesh(box);
+                r->SetMaterial(0, mats[(x * 3 + z) % 5]);
+            }
+        }
+    Node* fx = Node::Create("Hydrant");
+    fx->SetPosition({5, 1, 10});
+    fx->SetEulerAngles({-80, 0, 0});
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 200;
+    ps->startLifetime = {1, 1.5f};
+    ps->startSize = {0.3f, 0.5f};
+    ps->gravityModifier = 1;
+    ps->startColor = {0.6f, 0.8f, 1, 0.6f};
+    for (auto _ : state) measure(state, *w);
+    state.counters["boxes"] = boxes;
+    Application::Reset();
+}
+BENCHMARK(BM_RenderSyntheticCity)->Arg(30)->Arg(45)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The game itself: boot, the loading screen, then 300 frames of the city as the player first sees it.
+void BM_RenderGameCity(benchmark::State& state) {
+    Application::Reset();
+    Resources::SetRoot(std::filesystem::current_path() / "assets");
+    auto data = std::filesystem::temp_directory_path() / "rd-bench-data";
+    std::filesystem::remove_all(data);
+    DataDir::Set(data);
+    SdlWindowBackend* w = openWindow(state);
+    if (!w) return;
+    std::string error;
+    if (!game::Boot(error)) {
+        state.SkipWithError(("boot: " + error).c_str());
+        return;
+    }
+    for (int i = 0; i < 1200 && !(SceneManagerEngine::activeScene() && SceneManagerEngine::activeScene()->name() == "City");
+         ++i)
+        Application::Frame(1.0f / 60.0f);
+    for (int i = 0; i < 120; ++i) Application::Frame(1.0f / 60.0f);  // the loading screen lifts
+    for (auto _ : state) measure(state, *w);
+    Application::Reset();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_RenderGameCity)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
