@@ -52,4 +52,7 @@ struct RegisterDialogClass {
     }
 };
 // In a dialog's .cpp: RD_REGISTER_DIALOG(MakeSureDialog, UIDialogType::MakeSure).
-#define RD_REGISTER_DIALOG(T, TYPE) static const ::RegisterDialogClass<T> RD_CONCAT(rd_reg_dialog_, __LINE__)(TYPE)
+#define RD_DIALOG_CONCAT2(a, b) a##b
+#define RD_DIALOG_CONCAT(a, b) RD_DIALOG_CONCAT2(a, b)
+#define RD_REGISTER_DIALOG(T, TYPE) \
+    static const ::RegisterDialogClass<T> RD_DIALOG_CONCAT(rd_reg_dialog_, __LINE__)(TYPE)
