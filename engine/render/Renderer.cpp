@@ -64,6 +64,12 @@ void Renderer::RenderFrame(int width, int height) {
         if (ta != tb) return ta;
         return a->depth < b->depth;
     });
+    // Where no camera draws, the window shows black rather than an old frame.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // left-handed space: front faces wind clockwise
