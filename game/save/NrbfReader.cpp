@@ -15,8 +15,8 @@ const NrbfValue* NrbfObject::Member(const std::string& name) const {
     return nullptr;
 }
 
-NrbfReader::NrbfReader(const uint8_t* data, size_t size, ClassFilter accept)
-    : _data(data), _size(size), _accept(std::move(accept)) {}
+NrbfReader::NrbfReader(const uint8_t* data, size_t size, ClassFilter accept, TypeHint hint)
+    : _data(data), _size(size), _accept(std::move(accept)), _hint(std::move(hint)) {}
 
 void NrbfReader::Fail(const std::string& what, size_t offset) const {
     throw SaveFormatError("[Save] " + what + " at byte " + std::to_string(offset));
@@ -210,16 +210,24 @@ NrbfValue NrbfReader::ClassRecord(uint8_t recordType, size_t start, int depth) {
         if (it == _classes.end()) Fail("reference to unknown class metadata", at);
         info = &it->second;
     } else {
-        if (recordType == SystemClassWithMembers || recordType == ClassWithMembers)
-            Fail("class record without member types", start);
         ClassInfo c;
         c.name = LengthPrefixedString();
+        if (!_accept(c.name)) Fail("unexpected type '" + c.name + "'", start);
         int32_t n = Count("member count");
         for (int32_t i = 0; i < n; ++i) c.memberNames.push_back(LengthPrefixedString());
-        std::vector<BinaryType> binaries;
-        for (int32_t i = 0; i < n; ++i) binaries.push_back(static_cast<BinaryType>(U8()));
-        for (int32_t i = 0; i < n; ++i) c.memberTypes.push_back(TypeInfo(binaries[i]));
-        if (recordType == ClassWithMembersAndTypes) {
+        if (recordType == SystemClassWithMembers || recordType == ClassWithMembers) {
+            // Written without types: the members' types are the ones our record declares.
+            for (auto& m : c.memberNames) {
+                MemberType t;
+                if (!_hint || !_hint(c.name, m, t)) Fail("no known type for member '" + m + "' of " + c.name, start);
+                c.memberTypes.push_back(t);
+            }
+        } else {
+            std::vector<BinaryType> binaries;
+            for (int32_t i = 0; i < n; ++i) binaries.push_back(static_cast<BinaryType>(U8()));
+            for (int32_t i = 0; i < n; ++i) c.memberTypes.push_back(TypeInfo(binaries[i]));
+        }
+        if (recordType == ClassWithMembersAndTypes || recordType == ClassWithMembers) {
             size_t at = _pos;
             if (!_libraries.count(I32())) Fail("class of an unknown library", at);
         }

@@ -40,8 +40,10 @@ class NrbfReader {
 public:
     // Classes the caller accepts; any other class in the stream is an error.
     using ClassFilter = std::function<bool(const std::string& className)>;
+    // The declared type of a member of a class record written without member types; false when unknown.
+    using TypeHint = std::function<bool(const std::string& className, const std::string& member, Nrbf::MemberType& type)>;
 
-    NrbfReader(const uint8_t* data, size_t size, ClassFilter accept);
+    NrbfReader(const uint8_t* data, size_t size, ClassFilter accept, TypeHint hint);
     // Reads records up to the end record; what follows it (padding) is ignored.
     void Read();
 
@@ -76,6 +78,7 @@ private:
     size_t _size;
     size_t _pos = 0;
     ClassFilter _accept;
+    TypeHint _hint;
     int32_t _rootId = 0;
     std::unordered_map<int32_t, ClassInfo> _classes;
     std::unordered_map<int32_t, NrbfObject> _objects;

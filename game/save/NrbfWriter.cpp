@@ -65,13 +65,16 @@ void NrbfWriter::ClassRecord(int32_t objectId, const std::string& className, con
         return;
     }
     _metadataIds.emplace(key, objectId);
-    Byte(libraryId ? ClassWithMembersAndTypes : SystemClassWithMembersAndTypes);
+    if (_withMemberTypes) Byte(libraryId ? ClassWithMembersAndTypes : SystemClassWithMembersAndTypes);
+    else Byte(libraryId ? ClassWithMembers : SystemClassWithMembers);
     Int32(objectId);
     String(className);
     Int32(static_cast<int32_t>(memberNames.size()));
     for (auto& m : memberNames) String(m);
-    for (auto& t : memberTypes) Byte(t.binary);
-    for (auto& t : memberTypes) TypeInfo(t);
+    if (_withMemberTypes) {
+        for (auto& t : memberTypes) Byte(t.binary);
+        for (auto& t : memberTypes) TypeInfo(t);
+    }
     if (libraryId) Int32(libraryId);
 }
 

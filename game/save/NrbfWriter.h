@@ -45,6 +45,9 @@ struct MemberType {
 
 class NrbfWriter {
 public:
+    // Without member types (the formatter's "types when needed" style) class records carry names only.
+    explicit NrbfWriter(bool withMemberTypes = true) : _withMemberTypes(withMemberTypes) {}
+
     void Header(int32_t rootId, int32_t headerId);
     void Library(int32_t libraryId, const std::string& name);
     // A class record with member names and types; a class already written (same name and members) is written as
@@ -69,4 +72,5 @@ private:
 
     std::vector<uint8_t> _bytes;
     std::map<std::string, int32_t> _metadataIds;
+    bool _withMemberTypes;
 };

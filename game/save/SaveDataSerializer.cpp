@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "game/save/NrbfReader.h"
@@ -47,7 +48,8 @@ int32_t hashSize(size_t count) {
 // Writes the graph in the order the .NET formatter does: an object's members, then the objects they reference.
 class GraphWriter {
 public:
-    GraphWriter(const SaveDataContent& r, std::string library) : _r(r), _library(std::move(library)) {}
+    GraphWriter(const SaveDataContent& r, std::string library, bool withMemberTypes)
+        : _r(r), _library(std::move(library)), _w(withMemberTypes) {}
 
     std::vector<uint8_t> Write() {
         _w.Header(1, -1);
@@ -201,6 +203,27 @@ bool acceptClass(const std::string& name) {
            (name.rfind("System.Collections.Generic.", 0) == 0 && name.find("EqualityComparer`1[[System.Int32,") != std::string::npos);
 }
 
+// The record's member types, for class records written without them: primitives by member name, the rest records.
+bool memberTypeOf(const std::string&, const std::string& member, MemberType& type) {
+    static const std::map<std::string, Nrbf::PrimitiveType> primitives = {
+        {"CurDriveVehicleId", Nrbf::Int32}, {"LastLoginDay", Nrbf::Int32}, {"LastLoginYear", Nrbf::Int32},
+        {"LastLoginMonth", Nrbf::Int32}, {"Id", Nrbf::Int32}, {"PowerLv", Nrbf::Int32}, {"ControlLv", Nrbf::Int32},
+        {"DurableLv", Nrbf::Int32}, {"IsUnlock", Nrbf::Boolean}, {"IsOwn", Nrbf::Boolean},
+        {"CurDurableCoef", Nrbf::Single}, {"IsLowDurableWarn", Nrbf::Boolean}, {"TaskId", Nrbf::Int32},
+        {"PriorityWeight", Nrbf::Int32}, {"EnterCount", Nrbf::Int32}, {"FinishCount", Nrbf::Int32},
+        {"DayFinishCount", Nrbf::Int32}, {"Record", Nrbf::Int32}, {"ItemId", Nrbf::Int32}, {"Count", Nrbf::Int32},
+        {"value__", Nrbf::Int32}, {"Version", Nrbf::Int32}, {"HashSize", Nrbf::Int32}, {"key", Nrbf::Int32}};
+    static const std::set<std::string> records = {"DicVehicleInfo", "CurControlMode", "DicTaskInfo", "DicItemInfo",
+                                                  "TaskType", "Comparer", "KeyValuePairs", "value"};
+    if (auto it = primitives.find(member); it != primitives.end()) {
+        type = MemberType::Of(it->second);
+        return true;
+    }
+    if (!records.count(member)) return false;
+    type.binary = Nrbf::Object;
+    return true;
+}
+
 // Maps the object graph onto the record, member by name, each of its own type.
 class GraphReader {
 public:
@@ -336,14 +359,15 @@ size_t SaveDataSerializer::BufferCapacity(size_t size) {
     return capacity;
 }
 
-std::vector<uint8_t> SaveDataSerializer::Object2Bytes(const SaveDataContent& record, const std::string& libraryName) {
-    std::vector<uint8_t> bytes = GraphWriter(record, libraryName).Write();
+std::vector<uint8_t> SaveDataSerializer::Object2Bytes(const SaveDataContent& record, const std::string& libraryName,
+                                                      bool withMemberTypes) {
+    std::vector<uint8_t> bytes = GraphWriter(record, libraryName, withMemberTypes).Write();
     bytes.resize(BufferCapacity(bytes.size()), 0);
     return bytes;
 }
 
 SaveDataContent SaveDataSerializer::Bytes2Object(const std::vector<uint8_t>& bytes) {
-    NrbfReader reader(bytes.data(), bytes.size(), acceptClass);
+    NrbfReader reader(bytes.data(), bytes.size(), acceptClass, memberTypeOf);
     reader.Read();
     return GraphReader(reader).Root();
 }

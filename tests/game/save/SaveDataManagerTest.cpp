@@ -243,3 +243,21 @@ TEST_F(SaveDataManagerTest, ASaveUnderAnotherKeyIsUnreadable) {
     EXPECT_TRUE(reopen().WasRecoveredFromBrokenSave());
     SaveDataManager::Settings() = SaveStoreSettings{};
 }
+
+TEST_F(SaveDataManagerTest, FirstStartGivesVehicle1001WhereverItStandsInTheTable) {
+    namespace fs = std::filesystem;
+    auto root = dataDir() / "assets";
+    fs::create_directories(root);
+    fs::copy(RD_SOURCE_DIR "/assets/ConfigTable", root / "ConfigTable");
+    auto table = *engine::FileIO::ReadText(root / "ConfigTable" / "Vehicle.txt");
+    size_t header = table.find('\n') + 1, first = table.find('\n', header) + 1;
+    // The first data row (1001) moves to the end.
+    std::ofstream(root / "ConfigTable" / "Vehicle.txt", std::ios::binary)
+        << table.substr(0, header) << table.substr(first) << table.substr(header, first - header);
+    engine::Resources::SetRoot(root);
+    auto& s = save();
+    EXPECT_NE(s.GetVehicleIdList().front(), 1001);
+    EXPECT_EQ(s.CurDriveVehicleId(), 1001);
+    EXPECT_TRUE(s.GetVehicleInfo(1001).IsOwn);
+    EXPECT_FALSE(s.GetVehicleInfo(s.GetVehicleIdList().front()).IsOwn);
+}

@@ -67,6 +67,10 @@ TEST(SaveFormat, RoundTripsWhateverTheTrailingZeros) {
     }
     // Also under another library name, as a save written by another build of the types would be.
     EXPECT_EQ(SaveDataSerializer::Bytes2Object(SaveDataSerializer::Object2Bytes(record, "Other, Version=2.0.0.0")), record);
+    // And with class records that name their members but not their types.
+    Bytes untyped = SaveDataSerializer::Object2Bytes(record, SaveDataSerializer::kLibraryName, false);
+    EXPECT_NE(untyped, bytes);
+    EXPECT_EQ(SaveDataSerializer::Bytes2Object(untyped), record);
 }
 
 TEST(SaveFormat, EmptyDictionariesRoundTrip) {
