@@ -139,12 +139,12 @@ def truck(m, L, W, H):
 
 
 VEHICLES = [
-    # name, builder, size (L, W, H), wheel radius, axles (z), track, mass, top speed (m/s)
-    ("Ambulance", lambda m: van(m, 5.6, 2.1, 2.6, 1.2, 0.8, 1.25, 2.15), (5.6, 2.1, 2.6), 0.38, (1.75, -1.75), 1.8, 1500, 30),
-    ("RapidResponse", lambda m: suv(m, 4.8, 2.0, 1.9), (4.8, 2.0, 1.9), 0.40, (1.45, -1.45), 1.7, 1350, 36),
-    ("StarAmbulance", lambda m: van(m, 6.2, 2.3, 2.9, 1.4, 0.7, 1.35, 2.3), (6.2, 2.3, 2.9), 0.40, (1.95, -1.85), 1.95, 1650, 32),
-    ("MobileClinic", lambda m: bus(m, 7.5, 2.4, 3.1), (7.5, 2.4, 3.1), 0.45, (2.6, -2.3), 2.05, 1950, 28),
-    ("HeavyRescue", lambda m: truck(m, 7.8, 2.5, 3.2), (7.8, 2.5, 3.2), 0.50, (2.8, -1.6, -3.0), 2.1, 2200, 27),
+    # name, builder, size (L, W, H), wheel radius, axles (z), track, mass, top speed (m/s), steering lock (degrees)
+    ("Ambulance", lambda m: van(m, 5.6, 2.1, 2.6, 1.2, 0.8, 1.25, 2.15), (5.6, 2.1, 2.6), 0.38, (1.75, -1.75), 1.8, 1500, 30, 35),
+    ("RapidResponse", lambda m: suv(m, 4.8, 2.0, 1.9), (4.8, 2.0, 1.9), 0.40, (1.45, -1.45), 1.7, 1350, 36, 35),
+    ("StarAmbulance", lambda m: van(m, 6.2, 2.3, 2.9, 1.4, 0.7, 1.35, 2.3), (6.2, 2.3, 2.9), 0.40, (1.95, -1.85), 1.95, 1650, 32, 37),
+    ("MobileClinic", lambda m: bus(m, 7.5, 2.4, 3.1), (7.5, 2.4, 3.1), 0.45, (2.6, -2.3), 2.05, 1950, 28, 40),
+    ("HeavyRescue", lambda m: truck(m, 7.4, 2.5, 3.2), (7.4, 2.5, 3.2), 0.50, (2.5, -2.2), 2.1, 2200, 27, 40),
 ]
 
 
@@ -184,7 +184,7 @@ def renderer(mesh, materials):
     return {"type": "MeshRenderer", "mesh": mesh, "materials": materials}
 
 
-def vehicle(name, build, size, radius, axles, track, mass, top_speed):
+def vehicle(name, build, size, radius, axles, track, mass, top_speed, steer_lock):
     L, W, H = size
     m = Model()
     bar_y, bar_z = build(m)
@@ -218,7 +218,7 @@ def vehicle(name, build, size, radius, axles, track, mass, top_speed):
         {"type": "Rigidbody", "mass": mass, "centerOfMass": [0, 0.55, 0.1], "angularDrag": 0.3},
         {"type": "VehicleController", "wheels": wheels, "wheelRadius": radius, "suspensionDistance": 0.25,
          "suspensionSpring": round(mass * 9.81 / len(wheels) / 0.1), "suspensionDamper": round(mass * 2.6 / len(wheels) * 4),
-         "maxSteerAngle": 35, "steerAngleAtTopSpeed": 10, "topSpeed": top_speed, "reverseTopSpeed": 8,
+         "maxSteerAngle": steer_lock, "steerAngleAtTopSpeed": 10, "topSpeed": top_speed, "reverseTopSpeed": 8,
          "handBrakeForce": round(mass * 7), "rollInfluence": 0.3},
         {"type": "GearBox"},
         {"type": "VehicleData"},
@@ -226,6 +226,9 @@ def vehicle(name, build, size, radius, axles, track, mass, top_speed):
         {"type": "VehicleSkin"},
         {"type": "VehicleLight"},
         {"type": "AmbulanceAudioController"},
+        {"type": "VehicleDeformation", "meshes": ["VehicleMesh/Body"]},
+        {"type": "VehicleAudio", "engineClip": "Sound/Vehicle/Engine", "tyreClip": "Sound/Vehicle/Tyre",
+         "impactClip": "Sound/Vehicle/Impact"},
     ]
     root = {
         "name": name, "layer": "DriveVehicle", "components": components,
