@@ -17,9 +17,10 @@
 
 namespace engine {
 namespace {
-// Normals follow the inverse transpose of the model's 3x3; its cofactor matrix is that up to a scale,
-// and the shader normalises. Written row by row (uploaded with transpose).
-void normalMatrix(const Mat4& m, float out[9]) {
+// Normals follow the inverse transpose of the model's 3x3; its cofactor matrix is that times the
+// determinant (the shader normalises). Written row by row (uploaded with transpose). Returns whether
+// the model mirrors (negative determinant): then the sign is put back and the winding turns over.
+bool normalMatrix(const Mat4& m, float out[9]) {
     auto a = [&](int r, int c) { return m.at(r, c); };
     out[0] = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
     out[1] = a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2);
@@ -30,6 +31,10 @@ void normalMatrix(const Mat4& m, float out[9]) {
     out[6] = a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1);
     out[7] = a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2);
     out[8] = a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0);
+    const float det = a(0, 0) * out[0] + a(0, 1) * out[1] + a(0, 2) * out[2];
+    if (det >= 0) return false;
+    for (int i = 0; i < 9; ++i) out[i] = -out[i];
+    return true;
 }
 
 bool covered(const MeshRenderer* r) { return r->isStatic && r->sharedMesh() && r->materialCount() > 0; }
@@ -212,7 +217,7 @@ void Renderer::drawList(std::vector<Draw>& list) {
     glActiveTexture(GL_TEXTURE0);
     const Material* bound = nullptr;
     const Mat4* boundModel = nullptr;
-    bool modelBound = false;
+    bool modelBound = false, frontCcw = false;
     static const Mat4 identity;
     for (const Draw& d : list) {
         if (d.material != bound) {
@@ -232,7 +237,11 @@ void Renderer::drawList(std::vector<Draw>& list) {
             boundModel = d.model;
             const Mat4& model = d.model ? *d.model : identity;
             float nm[9];
-            normalMatrix(model, nm);
+            const bool mirrored = normalMatrix(model, nm);
+            if (mirrored != frontCcw) {
+                frontCcw = mirrored;
+                glFrontFace(mirrored ? GL_CCW : GL_CW);
+            }
             glUniformMatrix4fv(u_.model, 1, GL_FALSE, model.m);
             glUniformMatrix3fv(u_.normalMat, 1, GL_TRUE, nm);
         }
@@ -242,6 +251,7 @@ void Renderer::drawList(std::vector<Draw>& list) {
                        reinterpret_cast<void*>(static_cast<uintptr_t>(d.sub.firstIndex) * sizeof(uint32_t)));
         ++stats_.drawCalls;
     }
+    if (frontCcw) glFrontFace(GL_CW);
 }
 
 }  // namespace engine

@@ -10,13 +10,15 @@
 
 namespace engine {
 namespace {
-// Normals follow the inverse transpose of the transform; the cofactor matrix is that up to a scale.
-Vec3 transformNormal(const Mat4& m, const Vec3& n) {
+// Normals follow the inverse transpose of the transform; the cofactor matrix is that times the
+// determinant, so a mirroring transform (negative determinant) needs the sign put back.
+Vec3 transformNormal(const Mat4& m, const Vec3& n, bool mirrored) {
     auto a = [&](int r, int c) { return m.at(r, c); };
     Vec3 c0{a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1), a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2), a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0)};
     Vec3 c1{a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2), a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0), a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1)};
     Vec3 c2{a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1), a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2), a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0)};
-    return Vec3{Vec3::Dot(c0, n), Vec3::Dot(c1, n), Vec3::Dot(c2, n)}.Normalized();
+    Vec3 out = Vec3{Vec3::Dot(c0, n), Vec3::Dot(c1, n), Vec3::Dot(c2, n)}.Normalized();
+    return mirrored ? -out : out;
 }
 
 bool mirrors(const Mat4& m) {
@@ -80,7 +82,7 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
                 if (remap[v] == UINT32_MAX) {
                     remap[v] = static_cast<uint32_t>(b->mesh.positions.size());
                     b->mesh.positions.push_back(m.MultiplyPoint(src.positions[v]));
-                    b->mesh.normals.push_back(v < src.normals.size() ? transformNormal(m, src.normals[v]) : Vec3{});
+                    b->mesh.normals.push_back(v < src.normals.size() ? transformNormal(m, src.normals[v], flip) : Vec3{});
                     b->mesh.uvs.push_back(v < src.uvs.size() ? src.uvs[v] : Vec2{});
                 }
             }

@@ -82,6 +82,13 @@ TEST_F(ScreenshotSmoke, DISABLED_DrawsIntoAWindow) {
     lr->SetMesh(Mesh::Box());
     lr->SetMaterial(0, std::make_shared<Material>());
 
+    Node* mirrored = Node::Create("Mirrored");  // right of centre: a mirrored quad still faces the camera
+    mirrored->SetPosition({2.5f, 0, 5.5f});
+    mirrored->SetLocalScale({-1, 1, 1});
+    auto* mr = mirrored->AddComponent<MeshRenderer>();
+    mr->SetMesh(Mesh::Quad());
+    mr->SetMaterial(0, unlit({1, 0, 1, 1}));
+
     // A render-texture camera clearing to green, shown by the UI bottom-left; a white quad bottom-right.
     Node* rtNode = Node::Create("MapCam");
     auto* rtCam = rtNode->AddComponent<Camera>();
@@ -148,6 +155,10 @@ TEST_F(ScreenshotSmoke, SceneRenderTextureAndUiReachTheScreenshot) {
     auto* probe = Node::Create("Probe")->AddComponent<Camera>();
     Vec3 s = probe->WorldToScreenPoint({-2.5f, 0, 5.5f});
     Px front = at(*img, static_cast<int>(s.x), static_cast<int>(s.y));
+    Vec3 m = probe->WorldToScreenPoint({2.5f, 0, 5.5f});
+    Px mp = at(*img, static_cast<int>(m.x), static_cast<int>(m.y));
+    EXPECT_EQ(mp.r, 255) << "mirrored quad";
+    EXPECT_EQ(mp.b, 255) << "mirrored quad";
     const float sunPart = 0.3f * std::cos(50 * kDeg2Rad);
     EXPECT_NEAR(front.r, (0.45f + sunPart) * 255, 4);
     EXPECT_NEAR(front.g, (0.47f + sunPart) * 255, 4);

@@ -1,0 +1,94 @@
+// StaticBatchesTest.cpp -- static geometry merges per material, layer and cell in world space; culling boxes.
+#include "engine/core/Layers.h"
+#include "engine/core/Node.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatches.h"
+#include "tests/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+class StaticBatchesTest : public TestWorld {
+protected:
+    MeshRenderer* Box(Vec3 pos, std::shared_ptr<Material> m, bool isStatic = true, Vec3 scale = {1, 1, 1}) {
+        Node* n = Node::Create("Box");
+        n->SetPosition(pos);
+        n->SetLocalScale(scale);
+        auto* r = n->AddComponent<MeshRenderer>();
+        r->SetMesh(Mesh::Box());
+        r->SetMaterial(0, std::move(m));
+        r->isStatic = isStatic;
+        return r;
+    }
+    StaticBatches batches;
+    bool Update() { return batches.Update(ActiveSet<MeshRenderer>::items()); }
+};
+}  // namespace
+
+TEST_F(StaticBatchesTest, GroupsByMaterialLayerAndCellInWorldSpace) {
+    auto stone = std::make_shared<Material>(), glass = std::make_shared<Material>();
+    Box({10, 0, 10}, stone);
+    Box({20, 0, 10}, stone);                             // same cell and material: merged
+    Box({10, 0, 10 + StaticBatches::kCellSize}, stone);  // next cell
+    Box({12, 0, 12}, glass);
+    Box({14, 0, 14}, stone)->node()->SetLayer(Layers::Building);
+    Box({30, 0, 30}, stone, false);  // moving: drawn by itself
+    ASSERT_TRUE(Update());
+    ASSERT_EQ(batches.batches().size(), 4u);
+    EXPECT_EQ(batches.rendererCount(), 5u);
+    const StaticBatches::Batch* merged = nullptr;
+    for (auto& b : batches.batches())
+        if (b->mesh.indices.size() == 72) merged = b.get();
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->material, stone);
+    EXPECT_EQ(merged->layer, Layers::Default);
+    EXPECT_NEAR(merged->mesh.bounds().min.x, 9.5f, 1e-5f);
+    EXPECT_NEAR(merged->mesh.bounds().max.x, 20.5f, 1e-5f);
+    EXPECT_FALSE(Update());  // nothing changed: no rebuild
+}
+
+TEST_F(StaticBatchesTest, RebuildsOnChangeAndKeepsMirroredFacesOutward) {
+    auto m = std::make_shared<Material>();
+    MeshRenderer* a = Box({0, 0, 0}, m, true, {-2, 1, 1});  // mirrored in x
+    ASSERT_TRUE(Update());
+    const Mesh& mesh = batches.batches()[0]->mesh;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vec3 &p = mesh.positions[mesh.indices[i]], &q = mesh.positions[mesh.indices[i + 1]],
+                   &r = mesh.positions[mesh.indices[i + 2]];
+        Vec3 n = Vec3::Cross(q - p, r - p);
+        ASSERT_GT(Vec3::Dot(n, (p + q + r) / 3.0f), 0) << "triangle " << i / 3 << " turned inside out";
+        ASSERT_GT(Vec3::Dot(n, mesh.normals[mesh.indices[i]]), 0) << "normal of triangle " << i / 3;
+    }
+    a->node()->SetActive(false);
+    EXPECT_TRUE(Update());
+    EXPECT_TRUE(batches.batches().empty());
+    a->node()->SetActive(true);
+    EXPECT_TRUE(Update());
+    a->SetMaterial(0, std::make_shared<Material>());  // a new material: a new batch key
+    EXPECT_TRUE(Update());
+    EXPECT_NE(batches.batches()[0]->material, m);
+}
+
+TEST_F(StaticBatchesTest, FrustumKeepsWhatTheCameraCanSee) {
+    Mat4 vp = Mat4::Perspective(60, 16.0f / 9.0f, 0.3f, 100);  // a camera at the origin looking along +z
+    Frustum f = Frustum::FromViewProjection(vp);
+    struct {
+        const char* where;
+        Vec3 centre;
+        bool seen;
+    } cases[] = {{"ahead", {0, 0, 10}, true},       {"behind", {0, 0, -10}, false},
+                 {"far left", {-50, 0, 10}, false}, {"straddling the edge", {-7, 0, 10}, true},
+                 {"past far", {0, 0, 105}, false},  {"across far", {0, 0, 100.4f}, true}};
+    for (auto& c : cases) {
+        Bounds b{c.centre - Vec3{1, 1, 1}, c.centre + Vec3{1, 1, 1}};
+        EXPECT_EQ(f.Intersects(b), c.seen) << c.where;
+    }
+    // A rotated, scaled box's world bounds enclose all its corners.
+    Mat4 m = Mat4::TRS({5, 0, 0}, Quat::Euler(0, 45, 0), {2, 1, 1});
+    Bounds w = Frustum::Transform({{-1, -1, -1}, {1, 1, 1}}, m);
+    Vec3 corner = m.MultiplyPoint({1, 1, 1});
+    EXPECT_LE(w.min.x, corner.x);
+    EXPECT_GE(w.max.x, corner.x);
+    EXPECT_NEAR(w.max.x - 5, 2 * std::cos(45 * kDeg2Rad) + std::sin(45 * kDeg2Rad), 1e-4f);
+}
