@@ -12,6 +12,7 @@
 #include "engine/physics/VehicleController.h"
 #include "engine/render/Camera.h"
 #include "game/config/CameraViewConfigContent.h"
+#include "game/sound/SoundManager.h"
 
 using engine::Quat;
 using engine::Vec3;
@@ -68,9 +69,15 @@ void CameraFollowDrive::ResetCameraPosToLookVehicle() {
     if (Target) InitCameraPosition();
 }
 
-void CameraFollowDrive::OpenRender() { EnableCamera(true); }
+void CameraFollowDrive::OpenRender() {
+    EnableCamera(true);
+    SoundManager::Instance()->LinkAudioListenerToCamera(Camera());
+}
 
-void CameraFollowDrive::CloseRender() { EnableCamera(false); }
+void CameraFollowDrive::CloseRender() {
+    EnableCamera(false);
+    if (SoundManager::Exists()) SoundManager::Instance()->BrokenLinkAudioListenerFormCamrea(Camera());
+}
 
 void CameraFollowDrive::EnableCamera(bool enable) {
     if (enable) SceneCamera::OpenRender();

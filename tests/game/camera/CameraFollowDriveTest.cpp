@@ -1,5 +1,6 @@
 // CameraFollowDriveTest.cpp -- the chase camera: placing behind the vehicle, turning with its travel, and the
 // fall-back places when a building hides the vehicle.
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
@@ -69,8 +70,14 @@ TEST_F(CameraFollowDriveTest, StartsStraightBehindLookingAtTheVehicle) {
     Vec3 look = (vehicle->position() - chase->Camera()->node()->position()).Normalized();
     EXPECT_NEAR(Vec3::Dot(chase->Camera()->node()->forward(), look), 1, 1e-5f);
     EXPECT_FALSE(chase->Camera()->enabled());
+    // Rendering brings the player's ears to the chase camera, and takes them away again.
     chase->OpenRender();
     EXPECT_TRUE(chase->Camera()->enabled());
+    Node* cam = chase->Camera()->node();
+    EXPECT_NE(cam->GetComponentInChildren<AudioListener>(), nullptr);
+    chase->CloseRender();
+    EXPECT_FALSE(chase->Camera()->enabled());
+    EXPECT_EQ(cam->GetComponentInChildren<AudioListener>(), nullptr);
 }
 
 TEST_F(CameraFollowDriveTest, TurnsWithTheTravelOnlyWhenMoving) {
