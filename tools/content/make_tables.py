@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # make_tables.py -- writes the configuration tables and the language table under assets/ConfigTable.
-# Run from anywhere: python3 tools/content/make_tables.py. Output is deterministic; commit it.
+# Run from anywhere: python3 tools/content/make_tables.py [--out DIR]. Output is deterministic; commit it.
 import json
 import os
 import sys
@@ -9,7 +9,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from texts import UI_TEXTS, CONTENT_TEXTS  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-OUT = os.path.join(ROOT, "assets", "ConfigTable")
+OUT = sys.argv[sys.argv.index("--out") + 1] if "--out" in sys.argv else os.path.join(ROOT, "assets", "ConfigTable")
 GRID = json.load(open(os.path.join(ROOT, "assets", "City", "RoadGrid.json"), encoding="utf-8"))
 ROADS_X, ROADS_Z = GRID["roadsX"], GRID["roadsZ"]
 Y = 0.2
@@ -152,7 +152,7 @@ def mission_tables():
                       3001001 + i, 3002001 + i, limit > 0, limit, 0, REWARDS[i], "%02d" % (i + 1),
                       3003001, mid, True])
     # a list cell needs an element: the endless task "unlocks" itself, which changes nothing
-    tasks.append([ENDLESS_TASK, 1, 99, True, 1, ENDLESS_PRICE, [ENDLESS_TASK], False, 3001013, 3002013, False, 0, 1, 15,
+    tasks.append([ENDLESS_TASK, 1, 99, True, 1, ENDLESS_PRICE, [ENDLESS_TASK], False, 3001013, 3002013, False, 0, 1, 50,
                   "EX", 3003002, ENDLESS_MISSION, False])
     missions.append([ENDLESS_MISSION, "Endless", 2, "~".join("2|%d" % e[0] for e in ENDLESS_JOBS), 120])
     return tasks, missions, jobs
@@ -160,12 +160,14 @@ def mission_tables():
 
 # ---------------------------------------------------------------- endless mode
 # id, rings, score min, score max, mini-game, seconds, score, durability %
+# Farther rings pay more score and time; the time roughly covers a round trip, so a run lasts while the
+# player keeps a good pace and chains pick-ups before driving back.
 ENDLESS_JOBS = [
-    (3001, [1], 0, 9, 1002, 45, 2, 10),
-    (3002, [1, 2], 10, 29, 1003, 40, 3, 8),
-    (3003, [2], 30, 59, 1004, 35, 4, 6),
-    (3004, [2, 3], 60, 99, 1005, 32, 5, 5),
-    (3005, [3], 100, 2147483647, 1006, 30, 6, 5),
+    (3001, [1], 0, 79, 1002, 50, 20, 10),
+    (3002, [1, 2], 80, 239, 1003, 55, 30, 8),
+    (3003, [2], 240, 479, 1004, 60, 40, 6),
+    (3004, [2, 3], 480, 799, 1005, 65, 50, 5),
+    (3005, [3], 800, 2147483647, 1006, 70, 60, 5),
 ]
 
 

@@ -127,14 +127,19 @@ TEST_F(SaveDataManagerTest, NewBestRules) {
 
 TEST_F(SaveDataManagerTest, EndlessRewardIsAShareOfTheScoreRoundedUp) {
     auto& s = save();
-    const TaskContent& endless = UtilsTools::FindTaskContent(2001);
-    ASSERT_EQ(endless.RewardParam, 15);
+    TaskContent endless = UtilsTools::FindTaskContent(2001);
+    endless.RewardParam = 15;
     EXPECT_EQ(SaveDataManager::GetTaskAwardItemCount(endless, 101), 16);
     EXPECT_EQ(SaveDataManager::GetTaskAwardItemCount(endless, 100), 15);  // an exact share is not rounded up
     EXPECT_EQ(SaveDataManager::GetTaskAwardItemCount(endless, 0), 0);
+    endless.TaskRewardType = TaskRewardType::FixedMoney;
+    EXPECT_EQ(SaveDataManager::GetTaskAwardItemCount(endless, 101), 15);
+    const int share = UtilsTools::FindTaskContent(2001).RewardParam;
     s.EndlessPickPatientTaskFinishSettle(2001, 101);
-    EXPECT_EQ(s.Money(), 16);
+    EXPECT_EQ(s.Money(), (101 * share + 99) / 100);
     EXPECT_EQ(s.GetTaskInfo(2001).DayFinishCount, 0);
+    s.NromalTaskFinishSettle(1001, 60);  // normal tasks pay a fixed reward
+    EXPECT_EQ(s.Money(), (101 * share + 99) / 100 + UtilsTools::FindTaskContent(1001).RewardParam);
 }
 
 TEST_F(SaveDataManagerTest, MoneyNeverGoesBelowZeroNorWraps) {
