@@ -542,6 +542,19 @@ def outskirts():
         chunks.mesh((x0 + x1) / 2, (z0 + z1) / 2, "Grass").ground_rect(x0, z0, x1, z1, -0.02, tile=16.0)
 
 
+def skyline(rng):
+    """Outskirts beyond the wall: blocks of buildings out to the fog, seen along the roads; no colliders."""
+    for _ in range(140):
+        while True:
+            x, z = rng.uniform(-560, 560), rng.uniform(-560, 560)
+            if max(abs(x), abs(z)) > 330:
+                break
+        w, d = rng.uniform(20, 45), rng.uniform(20, 45)
+        h = rng.uniform(12, 60) if max(abs(x), abs(z)) < 450 else rng.uniform(20, 90)
+        building("Skyline", x - w / 2, z - d / 2, x + w / 2, z + d / 2, round(h / 3.5) * 3.5,
+                 rng.choice(FACADES_MIXED + FACADES_DOWNTOWN), base=0.0, collide=False)
+
+
 def lamps():
     """Street lamps along every road on both kerbs, clear of the crossings."""
     for x in RX:
@@ -667,10 +680,10 @@ def rescue_points():
 
 # Parking places for the start screen: kerbside, clear of crossings; the camera stands in front and to the left.
 SHOW_POSITIONS = [
-    ("HospitalBay", (-96.0, 0.2, 250.0), 90.0),
+    ("HospitalBay", (-96.0, 0.2, 250.0), 270.0),
     ("SquareKerb", (-35.0 + HALF / 2, 0.2, 10.0), 0.0),
-    ("LakeRoad", (160.0, 0.2, -200.0 - HALF / 2), 270.0),
-    ("PagodaStreet", (-155.0, 0.2, -40.0 + HALF / 2), 90.0),
+    ("LakeRoad", (160.0, 0.2, -200.0 - HALF / 2), 90.0),
+    ("PagodaStreet", (-155.0, 0.2, -40.0 + HALF / 2), 270.0),
     ("DowntownAvenue", (45.0 - HALF / 2, 0.2, 80.0), 180.0),
 ]
 
@@ -700,6 +713,7 @@ def main():
         kinds[(b[0], b[1])] = build_block(*b, rng)
     edges(rng)
     outskirts()
+    skyline(rng)
     roads()
     lamps()
     billboards(rng)
