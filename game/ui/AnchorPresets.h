@@ -1,0 +1,13 @@
+// AnchorPresets.h -- named anchor and pivot layouts of a UI rectangle.
+#pragma once
+
+enum class AnchorPresets {
+    TopLeft = 0, TopCenter = 1, TopRight = 2, MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5, BottomLeft = 6,
+    BottomCenter = 7, BottomRight = 8, BottomStretch = 9, VertStretchLeft = 10, VertStretchRight = 11,
+    VertStretchCenter = 12, HorStretchTop = 13, HorStretchMiddle = 14, HorStretchBottom = 15, StretchAll = 16,
+};
+
+enum class PivotPresets {
+    TopLeft = 0, TopCenter = 1, TopRight = 2, MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5, BottomLeft = 6,
+    BottomCenter = 7, BottomRight = 8,
+};
