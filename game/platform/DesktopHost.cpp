@@ -2,6 +2,7 @@
 #include "game/platform/DesktopHost.h"
 
 #include "engine/core/Log.h"
+#include "game/platform/DesktopAdVideo.h"
 
 namespace {
 const bool kRegistered = [] {
@@ -10,4 +11,8 @@ const bool kRegistered = [] {
 }();
 }  // namespace
 
-void DesktopHost::Call(const std::string&, const std::string& text) { engine::Log::Info("host", text); }
+void DesktopHost::Call(const std::string&, const std::string& text) {
+    engine::Log::Info("host", text);
+    // A reward request: the phone would play an ad video and then report the reward; so does the desktop.
+    if (text.rfind("Reward", 0) == 0) DesktopAdVideo::Play(text);
+}
