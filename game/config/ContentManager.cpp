@@ -2,7 +2,16 @@
 #include "game/config/ContentManager.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "game/config/CsvFileReader.h"
+
+namespace {
+// A reset world (tests, a new asset root) loads the tables again on next use.
+const bool kResetHook = [] {
+    engine::Application::AddResetHook([] { ContentManager::ResetInstance(); });
+    return true;
+}();
+}  // namespace
 
 std::vector<std::vector<std::string>> ContentManager::ReadTableRows(const std::string& path) {
     auto asset = engine::Resources::Load<engine::TextAsset>(path);

@@ -1,12 +1,19 @@
 // LanguageManager.cpp -- loading one language column, "\n" line breaks and "%s" filling.
 #include "game/config/LanguageManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/config/ContentManager.h"
 #include "game/config/ContentTools.h"
 
 namespace {
+// A reset world reads the stored language and the table again.
+const bool kResetHook = [] {
+    engine::Application::AddResetHook([] { LanguageManager::ResetInstance(); });
+    return true;
+}();
+
 // The two characters backslash and n become a line break; nothing else is unescaped.
 std::string unescapeLineBreaks(const std::string& cell) {
     std::string out;

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engine/core/Application.h"
 #include "engine/core/DebugState.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,12 @@ std::string timestamp() {
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
 }
+
+// A reset world (tests, another data directory) reads its own save on next use.
+const bool kResetHook = [] {
+    engine::Application::AddResetHook([] { SaveDataManager::ResetInstance(); });
+    return true;
+}();
 
 const bool kDumpKeys = [] {
     engine::DebugState::Register("money", [](nlohmann::json& out) {

@@ -1,4 +1,4 @@
-// ConfigTestTables.h -- fixture: a temporary asset root holding hand-written tables, fresh singletons per test.
+// ConfigTestTables.h -- fixture: a temporary asset root holding hand-written tables (the world reset gives fresh tables).
 #pragma once
 #include <fstream>
 
@@ -8,16 +8,6 @@
 
 class ConfigTestTables : public TestWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        ContentManager::ResetInstance();
-        LanguageManager::ResetInstance();
-    }
-    void TearDown() override {
-        ContentManager::ResetInstance();
-        LanguageManager::ResetInstance();
-        TestWorld::TearDown();
-    }
     // Switches the asset root to a temporary folder and writes ConfigTable/<name>.txt there.
     void WriteTable(const std::string& name, const std::string& text) {
         auto root = dataDir() / "assets";

@@ -20,13 +20,9 @@ class SaveDataManagerTest : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        ContentManager::ResetInstance();
-        LanguageManager::ResetInstance();
-        SaveDataManager::ResetInstance();
         SaveDataManager::SetLocalDateSource([this] { return today; });
     }
     void TearDown() override {
-        SaveDataManager::ResetInstance();
         SaveDataManager::SetLocalDateSource({});
         TestWorld::TearDown();
     }
