@@ -2,11 +2,13 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/controls/IControlMode.h"
 
 namespace engine {
 class Node;
 }
+class PointerHandleEvent;
 
 class ControlModeButton : public engine::Component, public IControlMode {
 public:
@@ -20,17 +22,19 @@ public:
     float SteerAxis() const override { return _steerAxis; }
     bool IsVisble() const { return _isVisble; }
 
-    void OnLeftDown();
-    void OnLeftUp();
-    void OnRightDown();
-    void OnRightUp();
+    void OnLeftDown(const engine::PointerEventData&);
+    void OnLeftUp(const engine::PointerEventData&);
+    void OnRightDown(const engine::PointerEventData&);
+    void OnRightUp(const engine::PointerEventData&);
     void FixedUpdate() override;
 
     // Finds the mode's widgets under the driving screen's root.
     void Init();
 
 private:
+    void Subscribe(bool on);
 
+    engine::Ref<PointerHandleEvent> _btnLeftEvent, _btnRightEvent;
     engine::Ref<engine::Node> _steerFather;
     bool _leftBtnIsDown = false;
     bool _rightBtnIsDown = false;

@@ -7,9 +7,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptTargets.h"
+#include "engine/ui/RectTransform.h"
 #include "game/controls/CarPhoneInput.h"
 #include "game/core/BuildBind.h"
+#include "game/ui/PointerHandleEvent.h"
 
 namespace {
 // Unsigned angle in degrees between two screen vectors; 0 when either has no length.
@@ -26,14 +27,25 @@ void ControlModeEmulation::Init() {
     engine::Node& root = *node();
     _steerFather = root.Find("Steering1");
     _steerTran = root.Find("Steering1/ImgSteering");
+    if (_steerTran) _btnSteerHandleEvent = _steerTran->GetComponent<PointerHandleEvent>();
+}
+
+// Always unsubscribes first, so a second enable never subscribes twice.
+void ControlModeEmulation::Subscribe(bool on) {
+    if (!_btnSteerHandleEvent) return;
+    _btnSteerHandleEvent->OnDown.Unbind(this, &ControlModeEmulation::OnSteerDown);
+    _btnSteerHandleEvent->OnUp.Unbind(this, &ControlModeEmulation::OnSteerUp);
+    if (!on) return;
+    _btnSteerHandleEvent->OnDown.Bind(this, &ControlModeEmulation::OnSteerDown);
+    _btnSteerHandleEvent->OnUp.Bind(this, &ControlModeEmulation::OnSteerUp);
 }
 
 void ControlModeEmulation::EnableMode(CarPhoneInput* carPhoneInput) {
     _carPhoneInput = carPhoneInput;
     if (_steerFather) _steerFather->SetActive(true);
-    // The wheel's screen centre, through the UI layer's mapping of widgets to screen pixels.
-    if (auto* targets = engine::ScriptTargets::Get(); targets && _steerTran)
-        if (auto centre = targets->ScreenCenter(*_steerTran)) SteerCenterPos = *centre;
+    Subscribe(true);
+    // The wheel's centre in screen pixels, as the UI camera shows it.
+    if (auto* rt = _steerTran ? engine::RectTransform::Of(_steerTran.get()) : nullptr) SteerCenterPos = rt->ScreenCenter();
     SteerAngle = 0;
     StartRecoverySteer();
     _isOn = false;
@@ -42,13 +54,14 @@ void ControlModeEmulation::EnableMode(CarPhoneInput* carPhoneInput) {
 
 void ControlModeEmulation::DisEnableMode() {
     if (_steerFather) _steerFather->SetActive(false);
+    Subscribe(false);
     _isVisble = false;
 }
 
-void ControlModeEmulation::OnSteerDown(engine::Vec2 pressPosition) {
+void ControlModeEmulation::OnSteerDown(const engine::PointerEventData& e) {
     _isOn = true;
     for (const engine::Touch& t : engine::Input::touches()) {
-        if (t.position == pressPosition) {
+        if (t.position == e.position) {
             TouchFingerId = t.fingerId;
             LastTouchDir = t.position - SteerCenterPos;
             break;
@@ -57,7 +70,7 @@ void ControlModeEmulation::OnSteerDown(engine::Vec2 pressPosition) {
     _isRecoverSteerWheel = false;
 }
 
-void ControlModeEmulation::OnSteerUp() {
+void ControlModeEmulation::OnSteerUp(const engine::PointerEventData&) {
     _isOn = false;
     StartRecoverySteer();
 }

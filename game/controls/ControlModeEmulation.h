@@ -3,11 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/controls/IControlMode.h"
 
 namespace engine {
 class Node;
 }
+class PointerHandleEvent;
 
 class ControlModeEmulation : public engine::Component, public IControlMode {
 public:
@@ -27,9 +29,9 @@ public:
     float SteerAxis() const override { return SteerAngle / MAX_STEER_ANGLE; }
     bool IsVisble() const { return _isVisble; }
 
-    // Press on the wheel at a screen position: the touch there becomes the tracked finger.
-    void OnSteerDown(engine::Vec2 pressPosition);
-    void OnSteerUp();
+    // Press on the wheel: the touch at the press position becomes the tracked finger.
+    void OnSteerDown(const engine::PointerEventData& e);
+    void OnSteerUp(const engine::PointerEventData&);
     void FixedUpdate() override;
 
     // Finds the mode's widgets under the driving screen's root.
@@ -37,8 +39,10 @@ public:
 
 private:
     void StartRecoverySteer();
+    void Subscribe(bool on);
 
     engine::Ref<engine::Node> _steerTran;
+    engine::Ref<PointerHandleEvent> _btnSteerHandleEvent;
     engine::Ref<engine::Node> _steerFather;
     bool _isOn = false;
     bool _isRecoverSteerWheel = true;

@@ -9,6 +9,7 @@
 #include "game/controls/CarPhoneInput.h"
 #include "game/controls/SteerScrollBar.h"
 #include "game/core/BuildBind.h"
+#include "game/ui/PointerHandleEvent.h"
 
 ControlModeLine* ControlModeLine::BuidBind(engine::Node& root) { return BuildBindOn<ControlModeLine>(root); }
 
@@ -18,6 +19,7 @@ void ControlModeLine::Init() {
     if (engine::Node* bar = root.Find("Steering2/SteerScrollBar")) {
         _steerScollbar = bar->GetComponent<SteerScrollBar>();
         if (!_steerScollbar) _steerScollbar = bar->AddComponent<SteerScrollBar>();
+        _steerScrollBarEvent = bar->GetComponent<PointerHandleEvent>();
     }
 }
 
@@ -28,6 +30,7 @@ float ControlModeLine::SteerAxis() const {
 void ControlModeLine::EnableMode(CarPhoneInput* carPhoneInput) {
     _carPhoneInput = carPhoneInput;
     if (_steerFather) _steerFather->SetActive(true);
+    Subscribe(true);
     if (_steerScollbar) _steerScollbar->SetValue(STEER_MID_VALUE);
     StartRecoverySteer();
     _isVisble = true;
@@ -35,12 +38,23 @@ void ControlModeLine::EnableMode(CarPhoneInput* carPhoneInput) {
 
 void ControlModeLine::DisEnableMode() {
     if (_steerFather) _steerFather->SetActive(false);
+    Subscribe(false);
     _isVisble = false;
 }
 
-void ControlModeLine::OnSteerDown() { _isRecoverSteerWheel = false; }
+// Always unsubscribes first, so a second enable never subscribes twice.
+void ControlModeLine::Subscribe(bool on) {
+    if (!_steerScrollBarEvent) return;
+    _steerScrollBarEvent->OnDown.Unbind(this, &ControlModeLine::OnSteerDown);
+    _steerScrollBarEvent->OnUp.Unbind(this, &ControlModeLine::OnSteerUp);
+    if (!on) return;
+    _steerScrollBarEvent->OnDown.Bind(this, &ControlModeLine::OnSteerDown);
+    _steerScrollBarEvent->OnUp.Bind(this, &ControlModeLine::OnSteerUp);
+}
 
-void ControlModeLine::OnSteerUp() { StartRecoverySteer(); }
+void ControlModeLine::OnSteerDown(const engine::PointerEventData&) { _isRecoverSteerWheel = false; }
+
+void ControlModeLine::OnSteerUp(const engine::PointerEventData&) { StartRecoverySteer(); }
 
 void ControlModeLine::StartRecoverySteer() {
     _isRecoverSteerWheel = true;

@@ -2,11 +2,13 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/controls/IControlMode.h"
 
 namespace engine {
 class Node;
 }
+class PointerHandleEvent;
 class SteerScrollBar;
 
 class ControlModeLine : public engine::Component, public IControlMode {
@@ -24,8 +26,8 @@ public:
     bool IsVisble() const { return _isVisble; }
 
     // Press and release on the slider: holding stops the return to centre.
-    void OnSteerDown();
-    void OnSteerUp();
+    void OnSteerDown(const engine::PointerEventData&);
+    void OnSteerUp(const engine::PointerEventData&);
     void FixedUpdate() override;
 
     // Finds the mode's widgets under the driving screen's root.
@@ -33,8 +35,10 @@ public:
 
 private:
     void StartRecoverySteer();
+    void Subscribe(bool on);
 
     engine::Ref<SteerScrollBar> _steerScollbar;
+    engine::Ref<PointerHandleEvent> _steerScrollBarEvent;
     engine::Ref<engine::Node> _steerFather;
     bool _isRecoverSteerWheel = true;
     float _steerRecovryLerpTime = 0;

@@ -9,6 +9,7 @@
 #include "game/controls/ControlModeGravity.h"
 #include "game/controls/ControlModeLine.h"
 #include "game/controls/SteerScrollBar.h"
+#include "game/ui/PointerHandleEvent.h"
 #include "tests/TestWorld.h"
 
 using namespace engine;
@@ -23,6 +24,7 @@ protected:
         for (const char* n : {"Steering1", "Steering2", "Steering3"}) Node::Create(n, root);
         Node::Create("ImgSteering", root->Find("Steering1"));
         Node::Create("SteerScrollBar", root->Find("Steering2"));
+        for (const char* n : {"BtnLeft", "BtnRight"}) Node::Create(n, root->Find("Steering3"))->AddComponent<PointerHandleEvent>();
         input = Node::Create("(Singlton)VehicleManager")->AddComponent<CarPhoneInput>();
     }
     // Fixed steps run at 0.02 s; frames at 1/60 s, so 3 frames hold 2.5 steps on average.
@@ -37,20 +39,20 @@ TEST_F(ControlModesTest, ButtonsBuildUpToFullLockAndSnapBack) {
     EXPECT_EQ(ControlModeButton::BuidBind(*root), mode);
     mode->EnableMode(input);
     EXPECT_TRUE(root->Find("Steering3")->activeSelf());
-    mode->OnRightDown();
+    mode->OnRightDown({});
     Seconds(0.5f);
     EXPECT_NEAR(input->SteerAxis, 0.5f, 0.021f);
     Seconds(1.0f);
     EXPECT_FLOAT_EQ(input->SteerAxis, 1);
     // Left while right is held starts from the centre towards the left.
-    mode->OnLeftDown();
+    mode->OnLeftDown({});
     Seconds(0.25f);
     EXPECT_NEAR(input->SteerAxis, -0.25f, 0.021f);
-    mode->OnLeftUp();
+    mode->OnLeftUp({});
     Step(3);
     EXPECT_FLOAT_EQ(input->SteerAxis, 0);
     // Disabled, the mode stops writing and the last value stays.
-    mode->OnRightDown();
+    mode->OnRightDown({});
     Seconds(0.2f);
     float last = input->SteerAxis;
     mode->DisEnableMode();
@@ -59,16 +61,32 @@ TEST_F(ControlModesTest, ButtonsBuildUpToFullLockAndSnapBack) {
     EXPECT_FLOAT_EQ(input->SteerAxis, last);
 }
 
+TEST_F(ControlModesTest, ButtonsListenToTheirWidgetsOnlyWhileEnabledAndOnlyOnce) {
+    auto* mode = ControlModeButton::BuidBind(*root);
+    auto* right = root->Find("Steering3/BtnRight")->GetComponent<PointerHandleEvent>();
+    mode->EnableMode(input);
+    mode->EnableMode(input);
+    EXPECT_EQ(right->OnDown.size(), 1u);
+    right->OnPointerDown({});
+    Seconds(0.5f);
+    EXPECT_NEAR(input->SteerAxis, 0.5f, 0.021f);
+    right->OnPointerUp({});
+    Step(3);
+    EXPECT_FLOAT_EQ(input->SteerAxis, 0);
+    mode->DisEnableMode();
+    EXPECT_EQ(right->OnDown.size(), 0u);
+}
+
 TEST_F(ControlModesTest, SliderReturnsToCentreWithinItsAimTime) {
     auto* mode = ControlModeLine::BuidBind(*root);
     auto* bar = root->Find("Steering2/SteerScrollBar")->GetComponent<SteerScrollBar>();
     mode->EnableMode(input);
     EXPECT_FLOAT_EQ(bar->value(), 0.5f);
-    mode->OnSteerDown();
+    mode->OnSteerDown({});
     bar->SetValue(1);  // the finger drags it to the right end
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(input->SteerAxis, 1);
-    mode->OnSteerUp();  // aim time 1 + 3 * 1 = 4 s; the pull starts gently and grows
+    mode->OnSteerUp({});  // aim time 1 + 3 * 1 = 4 s; the pull starts gently and grows
     Seconds(0.1f);
     EXPECT_GT(bar->value(), 0.9f);
     EXPECT_LT(bar->value(), 1.0f);
@@ -86,7 +104,9 @@ TEST_F(ControlModesTest, WheelFollowsItsFingerClampsAndSpringsBackInSevenSeconds
     Input::FeedTouchDown(3, {400, 400});
     Input::FeedTouchDown(1, {100, 200});
     Step();
-    mode->OnSteerDown({100, 200});
+    PointerEventData press;
+    press.position = {100, 200};
+    mode->OnSteerDown(press);
     EXPECT_EQ(mode->TouchFingerId, 1);
     // Two full clockwise circles around the centre in 30-degree moves.
     for (int i = 1; i <= 24; ++i) {
@@ -99,7 +119,7 @@ TEST_F(ControlModesTest, WheelFollowsItsFingerClampsAndSpringsBackInSevenSeconds
     Step();
     EXPECT_FLOAT_EQ(input->SteerAxis, 1);
     EXPECT_NEAR(root->Find("Steering1/ImgSteering")->localEulerAngles().z, 360 - 110, 0.01f);
-    mode->OnSteerUp();
+    mode->OnSteerUp({});
     Seconds(0.1f);
     EXPECT_GT(mode->SteerAngle, 400);
     EXPECT_LT(mode->SteerAngle, 470);
