@@ -52,8 +52,9 @@ void Image::Deserialize(const FieldReader& r) {
     if (r.Has("sprite")) {
         std::string path;
         r.Get("sprite", path);
-        sprite_ = Resources::Load<Sprite>(path);
-        if (!sprite_) throw Error("Image: missing sprite " + path);
+        auto sprite = Resources::Load<Sprite>(path);
+        if (!sprite) throw Error("Image: missing sprite " + path);
+        SetSprite(std::move(sprite));
     }
     readEnum<Type, 3>(r, "imageType", {{{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}}}, type);
     readEnum<FillMethod, 2>(r, "fillMethod", {{{"Horizontal", FillMethod::Horizontal}, {"Radial360", FillMethod::Radial360}}},
@@ -63,6 +64,11 @@ void Image::Deserialize(const FieldReader& r) {
     float f = fillAmount_;
     r.Get("fillAmount", f);
     SetFillAmount(f);
+}
+
+void Image::SetSprite(std::shared_ptr<Sprite> s) {
+    if (s && s->texture) s->texture->repeat = false;
+    sprite_ = std::move(s);
 }
 
 void Image::Populate(UiGeometry& g, const Rect& rect) {

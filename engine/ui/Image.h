@@ -26,7 +26,8 @@ public:
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v) { fillAmount_ = Mathf::Clamp01(v); }
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
+    // A UI image never tiles: its texture is clamped at the edges (so edges do not bleed in from the far side).
+    void SetSprite(std::shared_ptr<Sprite> s);
 
     void Deserialize(const FieldReader& r) override;
     void Populate(UiGeometry& g, const Rect& rect) override;

@@ -46,6 +46,11 @@ def main():
     c = Canvas(256, 32)
     c.sdf(round_rect_dist(256, 32, 16), WHITE)
     save("Pill", c, [16, 16, 16, 16])
+    # The loading bar: background and fill drawn at their own size, so the filled part keeps round caps.
+    for name, w, h in (("LoadingBarBg", 720, 28), ("LoadingBarFill", 712, 20)):
+        c = Canvas(w, h)
+        c.sdf(round_rect_dist(w, h, h / 2), WHITE)
+        save(name, c)
     c = Canvas(64, 64)
     c.circle(32, 32, 31, WHITE)
     save("Circle", c)
