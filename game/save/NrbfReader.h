@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Error.h"
-#include "game/save/NrbfWriter.h"
+#include "game/save/NrbfFormat.h"
 
 // A save that cannot be read: damaged, truncated, hostile or of another kind.
 class SaveFormatError : public engine::Error {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/DebugState.h"
 #include "engine/platform/FileIO.h"
 #include "game/config/ContentManager.h"
 #include "game/config/LanguageManager.h"
@@ -261,4 +262,15 @@ TEST_F(SaveDataManagerTest, FirstStartGivesVehicle1001WhereverItStandsInTheTable
     EXPECT_EQ(s.CurDriveVehicleId(), 1001);
     EXPECT_TRUE(s.GetVehicleInfo(1001).IsOwn);
     EXPECT_FALSE(s.GetVehicleInfo(s.GetVehicleIdList().front()).IsOwn);
+}
+
+TEST_F(SaveDataManagerTest, DumpShowsTheProgressKeys) {
+    save().AddMoney(42);
+    save().SetControlMode(ControlMode::GravitySensor);
+    auto dump = engine::DebugState::Dump();
+    EXPECT_EQ(dump["money"], 42);
+    EXPECT_EQ(dump["vehicle"], 1001);
+    EXPECT_EQ(dump["controlMode"], 3);
+    EXPECT_EQ(dump["language"], 1);
+    EXPECT_EQ(dump["unlockedTasks"], nlohmann::json::array({1001}));
 }

@@ -1,0 +1,38 @@
+// SaveGraphReader.h -- maps an MS-NRBF object graph onto the save record: members by name, each of its own type.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "game/save/NrbfReader.h"
+#include "game/save/SaveDataContent.h"
+
+class SaveGraphReader {
+public:
+    explicit SaveGraphReader(const NrbfReader& reader) : _r(reader) {}
+    // Classes a save stream may hold: ours (with or without a namespace) and the .NET collections of them.
+    static bool AcceptClass(const std::string& className);
+    // The record's member types, for class records written without them.
+    static bool MemberTypeOf(const std::string& className, const std::string& member, Nrbf::MemberType& type);
+
+    SaveDataContent Root();
+
+private:
+    void Expect(const NrbfObject& o, const char* type);
+    // Exactly these members, in any order.
+    void Members(const NrbfObject& o, std::initializer_list<const char*> names);
+    const NrbfValue& Need(const NrbfObject& o, const char* name);
+    const NrbfObject& Deref(const NrbfValue& v, const char* what);
+    int32_t Int(const NrbfValue& v);
+    bool Bool(const NrbfValue& v);
+    float Single(const NrbfValue& v);
+    // An enumeration member: its boxed form (a class with "value__") or a plain Int32, within [min, max].
+    int32_t Enum(const NrbfValue& v, const char* type, int32_t min, int32_t max);
+    template <class V, class F>
+    void Dictionary(const NrbfValue& v, const char* valueType, SaveDictionary<V>& out, F readValue);
+    VehicleInfo Vehicle(const NrbfObject& o);
+    TaskInfo Task(const NrbfObject& o);
+    ItemInfo Item(const NrbfObject& o);
+
+    const NrbfReader& _r;
+};
