@@ -9,7 +9,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "textures"))
 from meshes import ASSETS, Mesh  # noqa: E402
+from png import Canvas  # noqa: E402
 
 
 def write(rel, node):
@@ -58,7 +60,7 @@ def item_model(kind):
         frame.box((0, 2.35, 0), (1.3, 0.1, 0.45))
         frame.box((-0.62, 1.25, 0), (0.06, 2.2, 0.45))
         frame.box((0.62, 1.25, 0), (0.06, 2.2, 0.45))
-        face = part({"texture": "Texture/City/Billboard2", "emission": [0.5, 0.5, 0.5]})
+        face = part(col(0.35, 0.75, 0.95))
         face.box((0, 1.25, 0), (1.18, 2.1, 0.4), faces=("+z", "-z"))
     elif kind == "Bench":
         wood = part(col(0.62, 0.4, 0.22))
@@ -109,17 +111,50 @@ def item_model(kind):
     return parts
 
 
+class Palette:
+    """The street furniture's plain colours as columns of one texture: every item then draws as one mesh with
+    one shared material, which keeps a city of a few hundred items cheap to draw."""
+    COLUMNS, WIDTH = 16, 8
+    PATH = "Texture/Prop/StreetPalette"
+
+    def __init__(self):
+        self.colors = []
+
+    def u(self, color):
+        rgb = tuple(color[:3])
+        if rgb not in self.colors:
+            self.colors.append(rgb)
+        assert len(self.colors) <= self.COLUMNS, "street palette is full"
+        return (self.colors.index(rgb) + 0.5) / self.COLUMNS
+
+    def write(self):
+        c = Canvas(self.COLUMNS * self.WIDTH, 16)
+        for k, rgb in enumerate(self.colors):
+            c.rect(k * self.WIDTH, 0, (k + 1) * self.WIDTH, 16, rgb + (1,))
+        path = os.path.join(ASSETS, self.PATH + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        c.save(path)
+
+
+PALETTE = Palette()
+
+
 def street_item(kind):
     held, mass, (cy, size) = ITEMS[kind]
-    children = []
-    for k, (m, material) in enumerate(item_model(kind)):
-        rel = m.write("Prop/Street/Mesh/%s_%d" % (kind, k))
-        children.append({"name": "Mesh%d" % k, "components": [renderer(rel, material)]})
+    merged = Mesh()
+    for m, material in item_model(kind):
+        u = PALETTE.u(material["color"])
+        base = len(merged.pos)
+        merged.pos += m.pos
+        merged.nrm += m.nrm
+        merged.uv += [(u, 0.5)] * len(m.pos)
+        merged.idx += [i + base for i in m.idx]
+    mesh = merged.write("Prop/Street/Mesh/" + kind)
     write("Prop/Street/" + kind, {
         "name": kind, "tag": "ImpactItem",
         "components": [{"type": "Rigidbody", "mass": mass, "isKinematic": held},
                        {"type": "BoxCollider", "center": [0, cy, 0], "size": list(size)}],
-        "children": children})
+        "children": [{"name": "Mesh", "components": [renderer(mesh, {"texture": PALETTE.PATH})]}]})
 
 
 # --- collectible props ---------------------------------------------------------------------------------
@@ -342,6 +377,7 @@ def main():
     medical_game_spot()
     for kind in ITEMS:
         street_item(kind)
+    PALETTE.write()
     collectible("Prop/CollectMoney", 3, "CollectMoney", coin_parts())
     collectible("Prop/CollectRepir", 4, "CollectRepair", repair_parts())
     collectible("Prop/CollectTime", 5, "CollectTime", time_parts())
