@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
+#include "game/props/BaseImpactItem.h"
 #include "game/vehicle/VehicleShowPos.h"
 
 RD_REGISTER_COMPONENT(CityConfig);
@@ -19,6 +20,7 @@ constexpr const char* kTag = "CityConfig";
 
 void CityConfig::Awake() {
     LoadVehicleShowPos();
+    LoadImpactItems();
     LoadRescuePos();
 }
 
@@ -31,6 +33,25 @@ void CityConfig::LoadVehicleShowPos() {
         VehicleShowPoss.assign(found.begin(), found.end());
     }
     engine::Log::Info(kTag, "加载车量展示点-完成");
+}
+
+void CityConfig::LoadImpactItems() {
+    engine::Log::Info(kTag, "加载并初始化冲撞物...");
+    ImpactItems.clear();
+    if (engine::Node* father = node()->Find("ImpactItem")) {
+        std::vector<BaseImpactItem*> found;
+        father->GetComponentsInChildren<BaseImpactItem>(found, true);
+        for (BaseImpactItem* item : found) {
+            item->InitSetCom();
+            ImpactItems.emplace_back(item);
+        }
+    }
+    engine::Log::Info(kTag, "加载并初始化冲撞物-完成");
+}
+
+void CityConfig::RecoverImpactItem() {
+    for (auto& item : ImpactItems)
+        if (item) item->RecoverItem();
 }
 
 void CityConfig::LoadRescuePos() {

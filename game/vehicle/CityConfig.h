@@ -9,16 +9,20 @@ namespace engine {
 class Node;
 }
 class VehicleShowPos;
+class BaseImpactItem;
 
 class CityConfig : public engine::Component {
 public:
     // Filled by the authoring step from the children "VehicleShowPos", "ImpactItem" and "RescuePosFather".
     std::vector<engine::Ref<VehicleShowPos>> VehicleShowPoss;
+    std::vector<engine::Ref<BaseImpactItem>> ImpactItems;
     std::vector<engine::Ref<engine::Node>> RescuePosList;
 
     VehicleShowPos* CurVehicleShowPos() const { return _curVehicleShowPos.get(); }
     // A uniformly drawn show position, kept as the current one; an error when there is none.
     VehicleShowPos* RandomVehiclePos();
+    // Puts every street item back where the city placed it (items cleaned away stay away).
+    void RecoverImpactItem();
     // The rescue point nearest to the vehicle (the first of equally near ones); with no points, the vehicle
     // itself, levelled.
     engine::Node* FindNearlyRescuePos(engine::Node* vehicle) const;
@@ -28,6 +32,7 @@ public:
 
 private:
     void LoadVehicleShowPos();
+    void LoadImpactItems();
     void LoadRescuePos();
 
     engine::Ref<VehicleShowPos> _curVehicleShowPos;

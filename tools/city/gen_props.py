@@ -152,7 +152,8 @@ def street_item(kind):
     mesh = merged.write("Prop/Street/Mesh/" + kind)
     write("Prop/Street/" + kind, {
         "name": kind, "tag": "ImpactItem",
-        "components": [{"type": "Rigidbody", "mass": mass, "isKinematic": held},
+        "components": [{"type": kind},
+                       {"type": "Rigidbody", "mass": mass, "isKinematic": held},
                        {"type": "BoxCollider", "center": [0, cy, 0], "size": list(size)}],
         "children": [{"name": "Mesh", "components": [renderer(mesh, {"texture": PALETTE.PATH})]}]})
 

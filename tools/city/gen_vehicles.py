@@ -221,7 +221,7 @@ def vehicle(name, build, size, radius, axles, track, mass, top_speed, steer_lock
          "maxSteerAngle": steer_lock, "steerAngleAtTopSpeed": 10, "topSpeed": top_speed, "reverseTopSpeed": 8,
          "handBrakeForce": round(mass * 7), "rollInfluence": 0.3},
         {"type": "GearBox"},
-        {"type": "VehicleData"},
+        {"type": "VehicleData", "arrowOffset": [0, round(H + 1.2, 1), 0]},
         {"type": "VehicleImpact"},
         {"type": "VehicleSkin"},
         {"type": "VehicleLight"},
@@ -235,11 +235,17 @@ def vehicle(name, build, size, radius, axles, track, mass, top_speed, steer_lock
         "children": [
             {"name": "Collider", "components": [{"type": "BoxCollider", "center": [0, 0.55 + collider_h / 2, 0],
                                                  "size": [W, collider_h, L + 0.3]}]},
+            # the bumpers reach lower than the body, so low street items are pushed, not driven over
+            {"name": "Bumpers", "components": [
+                {"type": "BoxCollider", "center": [0, 0.42, z * (L / 2 - 0.1)], "size": [W * 0.98, 0.3, 0.5]}
+                for z in (1, -1)]},
             {"name": "VehicleMesh", "children": [
                 {"name": "Body", "components": [renderer(body_path, [{"texture": "Texture/Vehicle/" + name}, SIGN, LIGHTS])]},
                 {"name": "Glass", "components": [renderer(glass_path, [GLASS])]},
                 {"name": "LightBar", "components": [renderer(bar_path, [LIGHTBAR])]},
             ] + wheel_nodes},
+            {"name": "Siren", "position": [0, bar_y, bar_z], "components": [
+                {"type": "AudioSource", "clip": "Sound/Vehicle/Siren", "loop": True, "playOnAwake": False, "volume": 0.7}]},
             {"name": "TaskTrigger", "tag": "TaskTrigger", "components": [
                 {"type": "BoxCollider", "isTrigger": True, "center": [0, H / 2, 0], "size": [W, H, L]},
                 {"type": "VehicleTaskTrigger"}]},

@@ -6,6 +6,10 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Node.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/props/Bench.h"
+#include "game/props/TrashBin.h"
 #include "game/vehicle/VehicleShowPos.h"
 #include "tests/TestWorld.h"
 
@@ -39,6 +43,14 @@ protected:
         Node::Create("CameraVehiclePos", n)->SetLocalPosition({-4, 2, 6});
         return n->AddComponent<VehicleShowPos>();
     }
+    template <class Kind>
+    Node* addItem(Node* parent, const std::string& name, Vec3 pos) {
+        Node* n = Node::Create(name, parent);
+        n->SetPosition(pos);
+        n->AddComponent<engine::BoxCollider>();
+        n->AddComponent<Kind>();
+        return n;
+    }
     Node* addRescue(const std::string& name, Vec3 pos) {
         Node* n = Node::Create(name, rescueFather);
         n->SetPosition(pos);
@@ -60,12 +72,30 @@ TEST_F(CityConfigTest, AuthoringCollectsNestedShowPositionsAndDirectRescueChildr
     EXPECT_EQ(config->RescuePosList[0]->name(), "R1");
     EXPECT_EQ(config->RescuePosList[1]->name(), "R2");
     std::vector<std::string> expected = {"[CityConfig] 加载车量展示点...", "[CityConfig] 加载车量展示点-完成",
+                                         "[CityConfig] 加载并初始化冲撞物...", "[CityConfig] 加载并初始化冲撞物-完成",
                                          "[CityConfig] 加载并初始化救援停车点...",
                                          "[CityConfig] 加载并初始化救援停车点-完成"};
     std::vector<std::string> got;
     for (auto& l : log)
         if (l.rfind("[CityConfig]", 0) == 0) got.push_back(l);
     EXPECT_EQ(got, expected);
+}
+
+TEST_F(CityConfigTest, StreetItemsAreFoundAtAnyDepthAuthoredAndPutBackTogether) {
+    Node* items = Node::Create("ImpactItem", root);
+    Node* bench = addItem<Bench>(Node::Create("Bench", items), "Bench_001", {3, 0.15f, 4});
+    Node* bin = addItem<TrashBin>(items, "TrashBin_001", {-3, 0.15f, 4});
+    auto* config = root->AddComponent<CityConfig>();
+    ASSERT_EQ(config->ImpactItems.size(), 2u);
+    for (auto& item : config->ImpactItems) {
+        EXPECT_TRUE(item->node()->CompareTag("ImpactItem"));
+        EXPECT_EQ(item->CurRigidbody->mass(), item->Kind().Mass);  // the kind's row, set at authoring
+    }
+    bench->SetPosition({8, 0, 9});
+    bin->SetPosition({-8, 0, 9});
+    config->RecoverImpactItem();
+    expectNear(bench->position(), {3, 0.15f, 4});
+    expectNear(bin->position(), {-3, 0.15f, 4});
 }
 
 TEST_F(CityConfigTest, RandomVehiclePosDrawsEveryPositionAndKeepsTheLastAsCurrent) {
