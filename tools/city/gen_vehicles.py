@@ -221,7 +221,7 @@ def vehicle(name, build, size, radius, axles, track, mass, top_speed, steer_lock
          "maxSteerAngle": steer_lock, "steerAngleAtTopSpeed": 10, "topSpeed": top_speed, "reverseTopSpeed": 8,
          "handBrakeForce": round(mass * 7), "rollInfluence": 0.3},
         {"type": "GearBox"},
-        {"type": "VehicleData", "arrowOffset": [0, round(H + 1.2, 1), 0]},
+        {"type": "VehicleData", "arrowOffset": [0, round(H + 0.9, 1), 0]},
         {"type": "VehicleImpact"},
         {"type": "VehicleSkin"},
         {"type": "VehicleLight"},
