@@ -119,12 +119,23 @@ void Input::BeginFrame() {
 
 void Input::ApplyPending() {
     // Apply what the sources fed since the last frame. A finger that went down and up between two frames
-    // keeps its down for this frame and ends on the next, so no tap is lost.
+    // keeps its down for this frame and ends on the next, so no tap is lost. A finger that goes up and down
+    // again (a new press with the same id) ends this frame and begins anew on the next.
     std::vector<PendingTouch> carry;
+    auto carried = [&](int finger) {
+        return std::any_of(carry.begin(), carry.end(), [&](const PendingTouch& c) { return c.fingerId == finger; });
+    };
     for (auto& p : pending_) {
+        if (carried(p.fingerId)) {
+            carry.push_back(p);
+            continue;
+        }
         auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == p.fingerId; });
         if (p.kind == 0) {
-            if (it == touches_.end()) touches_.push_back({p.fingerId, p.pos, {}, TouchPhase::Began});
+            if (it == touches_.end())
+                touches_.push_back({p.fingerId, p.pos, {}, TouchPhase::Began});
+            else if (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled)
+                carry.push_back(p);
         } else if (it != touches_.end()) {
             if (it->phase == TouchPhase::Began && p.kind == 2) {
                 carry.push_back(p);
