@@ -3,16 +3,45 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
+#include "game/camera/CameraChooseVehicle.h"
+#include "game/camera/CameraManager.h"
+#include "game/dialogs/menu/StartDialog.h"
 #include "game/map/MiniMap.h"
+#include "game/map/MiniMapManager.h"
+#include "game/save/PlayerData.h"
+#include "game/sound/BgmSounds.h"
 #include "game/vehicle/CityConfig.h"
+#include "game/vehicle/VehicleData.h"
+#include "game/vehicle/VehicleManager.h"
+#include "game/vehicle/VehicleShowPos.h"
 
 RD_REGISTER_COMPONENT(CityStartIn);
+
+using CitySimulation::VehicleManager;
 
 void CityStartIn::Deserialize(const engine::FieldReader& r) {
     r.GetRef("CityConfig", cityConfig);
     r.GetRef("MiniMap", miniMap);
 }
 
-void CityStartIn::Awake() { engine::Log::Info("CityStartIn", "city scene started"); }
+void CityStartIn::Awake() {
+    PlayerData::Instance()->BindCityConfig(cityConfig);
+    CameraManager::Instance()->Build();
+    VehicleManager::Instance()->Build();
+    MiniMapManager::Instance()->Build();
+    // The collectible props (money and repair kits in the streets) come with a later part of the game, so
+    // their manager is not built here yet.
+}
 
-void CityStartIn::Start() {}
+void CityStartIn::Start() {
+    MiniMapManager::Instance()->BindMiniMap(miniMap);
+    CityConfig* config = PlayerData::Instance()->GetCityConfig();
+    config->RandomVehiclePos();
+    VehicleShowPos* showPos = config->CurVehicleShowPos();
+    VehicleData* vehicle = VehicleManager::Instance()->CurVehicleData();
+    showPos->SetVehiclePos(vehicle->node());
+    showPos->SetCameraPos(CameraManager::Instance()->CameraChooseVehicle()->node());
+    vehicle->SetVisble(true);
+    StartDialog::Instance().ShowByAnim();
+    BgmSounds::Instance()->PlayMainMenuBgm();
+}

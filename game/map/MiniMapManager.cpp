@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/assets/Prefab.h"
+#include "engine/core/DebugState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,16 @@
 #include "game/map/MiniMap.h"
 
 using Mode = MiniMapManager::MiniMapMode;
+
+namespace {
+const bool g_dumpKeys = [] {
+    engine::DebugState::Register("miniMapMode", [](nlohmann::json& out) {
+        static constexpr const char* kNames[] = {"Follow3D", "LookDown2D", "LookDownFollow2D"};
+        if (MiniMapManager::Exists()) out["miniMapMode"] = kNames[static_cast<int>(MiniMapManager::Instance()->CurMode())];
+    });
+    return true;
+}();
+}  // namespace
 
 void MiniMapManager::Init() {
     node()->DontDestroyOnLoad();

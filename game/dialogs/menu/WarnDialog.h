@@ -1,0 +1,24 @@
+// WarnDialog.h -- the low-durability warning, with a repair-by-video button.
+#pragma once
+#include "engine/core/Object.h"
+#include "game/ui/BaseAdDialog.h"
+
+namespace engine {
+class Animation;
+class Text;
+}  // namespace engine
+
+class WarnDialog : public BaseAdDialog<WarnDialog> {
+public:
+    void Init() override;
+    void CanvasHideLogic() override;
+    void OnBtnClick(engine::Button* btn) override;
+
+    void ShowByAnim();
+    void HideByAnim();
+
+private:
+    engine::Ref<engine::Text> _txtInfo, _txtBtnVideo;
+    engine::Ref<engine::Button> _btnVideo, _btnClose;
+    engine::Ref<engine::Animation> _anim;
+};
