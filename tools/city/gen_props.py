@@ -232,7 +232,7 @@ def ring(name, icon_type, icon, color):
                          {"texture": "Texture/Fx/ParkingCircle", "lit": False, "transparent": True, "color": color})]},
             {"name": "Beam", "components": [
                 renderer(beam.write("JobPrefab/Mesh/ParkingBeam"),
-                         {"lit": False, "transparent": True, "doubleSided": True, "color": [color[0], color[1], color[2], 0.18]})]},
+                         {"lit": False, "transparent": True, "doubleSided": True, "color": [color[0], color[1], color[2], 0.1]})]},
             map_icon("MapIcon", icon_type, icon, size=14, height=16)]}]}
 
 
@@ -289,9 +289,9 @@ def jobs():
 
 def arrow():
     shaft, head = Mesh(), Mesh()
-    shaft.box((0, 0, -0.35), (0.35, 0.18, 1.1))
+    shaft.box((0, 0, -0.5), (0.5, 0.24, 1.5))
     # a flat arrow head pointing forwards (+z)
-    hw, hl, t = 0.75, 0.9, 0.09
+    hw, hl, t = 1.0, 1.2, 0.12
     top = [(-hw, t, 0.2), (hw, t, 0.2), (0, t, 0.2 + hl)]
     bot = [(x, -t, z) for (x, _, z) in top]
     head.tri(*top, (0, 1, 0))
