@@ -113,11 +113,13 @@ void Image::populateSliced(UiGeometry& g, const Rect& rect, const Color& c) {
 
 void Image::populateRadial(UiGeometry& g, const Rect& rect, const Color& c) {
     Rect uv = sprite_ ? sprite_->uvRect() : Rect{0, 0, 1, 1};
-    auto uvAt = [&](Vec2 p) {
-        return Vec2{uv.x + (p.x - rect.x) / rect.width * uv.width, uv.y + (p.y - rect.y) / rect.height * uv.height};
+    // The sweep is laid out in the unit square and stretched to the rect, so an eighth of a turn always ends
+    // at a corner and the filled share grows the same way for any aspect.
+    auto emit = [&](Vec2 unit) {
+        return g.AddVertex({rect.x + unit.x * rect.width, rect.y + unit.y * rect.height},
+                           {uv.x + unit.x * uv.width, uv.y + unit.y * uv.height}, c);
     };
-    Vec2 centre = rect.center();
-    float hw = rect.width * 0.5f, hh = rect.height * 0.5f;
+    const Vec2 centre{0.5f, 0.5f};
     static constexpr float kOriginAngle[4] = {-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
     float a0 = kOriginAngle[std::clamp(fillOrigin, 0, 3)];
     float sweep = fillAmount_ * 2 * kPi;
@@ -126,19 +128,17 @@ void Image::populateRadial(UiGeometry& g, const Rect& rect, const Color& c) {
     // The filled area is a fan from the centre through the start point, the corners passed, the end point.
     std::array<float, 4> cornerSteps{};
     int corners = 0;
-    for (float ca : {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw), std::atan2(-hh, hw)}) {
+    for (float ca : {kPi / 4, 3 * kPi / 4, -3 * kPi / 4, -kPi / 4}) {
         float step = wrap2Pi(dir * (ca - a0));
         if (step > 0 && step < sweep) cornerSteps[corners++] = step;
     }
     for (int i = 1; i < corners; ++i)
         for (int j = i; j > 0 && cornerSteps[j - 1] > cornerSteps[j]; --j) std::swap(cornerSteps[j - 1], cornerSteps[j]);
-    uint32_t ic = g.AddVertex(centre, uvAt(centre), c);
-    Vec2 p = boundaryPoint(centre, hw, hh, a0);
-    uint32_t prev = g.AddVertex(p, uvAt(p), c);
+    uint32_t ic = emit(centre);
+    uint32_t prev = emit(boundaryPoint(centre, 0.5f, 0.5f, a0));
     for (int k = 0; k <= corners; ++k) {
         float step = k < corners ? cornerSteps[k] : sweep;
-        p = boundaryPoint(centre, hw, hh, a0 + dir * step);
-        uint32_t cur = g.AddVertex(p, uvAt(p), c);
+        uint32_t cur = emit(boundaryPoint(centre, 0.5f, 0.5f, a0 + dir * step));
         // Keep the triangles' winding the same whichever way the fill turns.
         if (fillClockwise)
             g.AddTriangle(ic, prev, cur);

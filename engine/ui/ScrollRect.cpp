@@ -89,7 +89,8 @@ void ScrollRect::OnBeginDrag(const PointerEventData& e) {
     dragging_ = true;
     velocity_ = 0;
     dragStartPos_ = content_->anchoredPosition.y;
-    pointerStart_ = screenToCanvasY(e.position.y);
+    // From where the finger went down: the content follows it exactly, the drag threshold included.
+    pointerStart_ = screenToCanvasY(e.pressPosition.y);
     prevPos_ = dragStartPos_;
 }
 

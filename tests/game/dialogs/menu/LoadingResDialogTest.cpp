@@ -5,6 +5,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptTargets.h"
+#include "engine/core/DebugState.h"
 #include "game/config/LanguageManager.h"
 #include "game/dialogs/menu/LoadingResDialog.h"
 #include "game/ui/UIManager.h"
@@ -107,4 +109,25 @@ TEST_F(LoadingResDialogTest, TouchesAreIgnoredWhileTheScreenIsUp) {
     ASSERT_GT(StepUntilHidden(), 0);
     tap();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LoadingResDialogTest, ScriptsFindItsWidgetsAndTheDumpListsItWhileVisible) {
+    auto* targets = engine::ScriptTargets::Get();
+    ASSERT_NE(targets, nullptr);
+    EXPECT_EQ(targets->Resolve("LoadingResDialog/TxtTips"), nullptr);  // no panel before the first show
+    EXPECT_EQ(engine::DebugState::Dump()["dialogs"], nlohmann::json::array());
+    auto p = screen().PaddingLodingPoint();
+    Step();
+    engine::Node* tips = targets->Resolve("LoadingResDialog/TxtTips");
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(targets->Resolve("LoadingResDialog"), screen().PanelGo());
+    EXPECT_EQ(targets->Resolve("NoSuchDialog/TxtTips"), nullptr);
+    auto centre = targets->ScreenCenter(*tips);
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->x, 640, 1);
+    EXPECT_EQ(targets->TopmostAt(*centre), screen().PanelGo());  // the text takes no touches; the panel does
+    EXPECT_EQ(engine::DebugState::Dump()["dialogs"], nlohmann::json::array({"LoadingResDialog"}));
+    p->CompeletePoint({});
+    StepUntilHidden();
+    EXPECT_EQ(engine::DebugState::Dump()["dialogs"], nlohmann::json::array());
 }
