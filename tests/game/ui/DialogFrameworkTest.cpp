@@ -206,6 +206,10 @@ TEST_F(DialogFrameworkTest, RegistryPathsAndUnboundTypes) {
         ASSERT_LT(at, order.size()) << "out of table order: " << UIDialogTypeName(d->DialogType());
         EXPECT_EQ(d->PanelGo(), nullptr);
     }
+    // The curtain is registered first and hidden first; it and the loading screen are part of this build.
+    ASSERT_FALSE(UIManager::Instance()->Dialogs().empty());
+    EXPECT_EQ(UIManager::Instance()->Dialogs().front()->DialogType(), UIDialogType::Curtain);
+    EXPECT_NE(UIManager::Instance()->GetDialog(UIDialogType::LoadingRes), nullptr);
     EXPECT_EQ(order.front(), UIDialogType::Curtain);
     EXPECT_EQ(order[1], UIDialogType::Control);
     EXPECT_EQ(order[4], UIDialogType::Redeem);

@@ -1,0 +1,6 @@
+// AdDialog.cpp -- joins the dialog registry.
+#include "game/ui/AdDialog.h"
+
+#include "game/ui/UIContent.h"
+
+RD_REGISTER_DIALOG(AdDialog, UIDialogType::ADAnim);

@@ -1,0 +1,6 @@
+// CurtainDialog.cpp -- joins the dialog registry.
+#include "game/ui/CurtainDialog.h"
+
+#include "game/ui/UIContent.h"
+
+RD_REGISTER_DIALOG(CurtainDialog, UIDialogType::Curtain);

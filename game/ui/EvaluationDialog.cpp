@@ -1,0 +1,6 @@
+// EvaluationDialog.cpp -- joins the dialog registry.
+#include "game/ui/EvaluationDialog.h"
+
+#include "game/ui/UIContent.h"
+
+RD_REGISTER_DIALOG(EvaluationDialog, UIDialogType::Evaluation);

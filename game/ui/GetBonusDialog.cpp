@@ -1,0 +1,6 @@
+// GetBonusDialog.cpp -- joins the dialog registry.
+#include "game/ui/GetBonusDialog.h"
+
+#include "game/ui/UIContent.h"
+
+RD_REGISTER_DIALOG(GetBonusDialog, UIDialogType::GetBonus);
