@@ -24,12 +24,14 @@ int count(const engine::Texture2D& t, int x0, int y0, int x1, int y1, P pred) {
 }
 }  // namespace
 
-TEST_F(LoadingScreenShot, BarAndChineseTextsAreOnScreen) {
+TEST_F(LoadingScreenShot, BarAndChineseTextsAreOnScreenThenTheCity) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is absent";
     std::filesystem::create_directories(dataDir());
     auto shot = dataDir() / "loading.png";
+    auto cityShot = dataDir() / "city.png";
     auto script = dataDir() / "shots.txt";
-    std::ofstream(script) << "frames 70\nscreenshot " << shot.string() << "\n";
+    std::ofstream(script) << "frames 70\nscreenshot " << shot.string() << "\nwait 6\nframes 5\nscreenshot "
+                          << cityShot.string() << "\n";
     std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' '" RD_BINARY_DIR "/rescue-drive' --data-dir '" +
                       (dataDir() / "data").string() + "' --script '" + script.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -45,4 +47,11 @@ TEST_F(LoadingScreenShot, BarAndChineseTextsAreOnScreen) {
     EXPECT_GT(count(*tex, 580, 300, 700, 340, light), 100);
     EXPECT_GT(count(*tex, 400, 70, 880, 100, light), 200);
     EXPECT_EQ(count(*tex, 0, 0, 1280, 720, [](int r, int g, int b) { return r + g + b == 0; }), 0);
+
+    // The city's first frames: the loading screen's dark blue is gone from most of the screen.
+    auto city = engine::ImageFile::ReadPng(cityShot, why);
+    ASSERT_TRUE(city) << why;
+    auto loadingBlue = [](int r, int g, int b) { return r < 40 && g < 50 && b > 30 && b < 110; };
+    EXPECT_GT(count(*tex, 0, 0, 1280, 720, loadingBlue), 1280 * 720 / 2);
+    EXPECT_LT(count(*city, 0, 0, 1280, 720, loadingBlue), 1280 * 720 / 4);
 }
