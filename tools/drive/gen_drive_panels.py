@@ -24,10 +24,11 @@ HAVE_SPRITES = os.path.exists(os.path.join(ROOT, "..", "UI", "RoundRect.sprite.j
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=False):
+    """pos places the rectangle's centre from its anchor unless a pivot says otherwise."""
     if stretch:
         return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "anchoredPosition": [0, 0],
                 "sizeDelta": [0, 0]}
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot or anchor),
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot or (0.5, 0.5)),
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
@@ -131,7 +132,8 @@ def control_dialog():
                    [{"type": "CanvasGroup"}, anim("UI_MiniMapShrink", "UI_MiniMapUnflod")], [
         node("MiniMapRenderTex", rect((0.5, 0.5), (0, 0), (320, 240)), [{"type": "RawImage", "raycastTarget": False}]),
         node("MiniMapBlock", rect(stretch=True), [], [
-            node("TxtMiniMapMode", rect((0.5, 1), (0, -16), (200, 28)), [text("", 20)]),
+            node("ModeBar", rect((0.5, 1), (0, -17), (320, 34)), [img([0, 0, 0, 0.45], raycast=False)]),
+            node("TxtMiniMapMode", rect((0.5, 1), (0, -17), (200, 28)), [text("", 20)]),
             button("BtnLeft", rect((0, 0), (30, 24), (48, 38)), DARK, [label("Txt", "<", 26)]),
             button("BtnRight", rect((0, 0), (84, 24), (48, 38)), DARK, [label("Txt", ">", 26)]),
             button("BtnGobelMiniMap", rect((1, 0), (-40, 24), (64, 38)), DARK, [label("Txt", "[ ]", 22)]),
@@ -160,8 +162,8 @@ def control_dialog():
     layout_points = node("LayoutLeft", rect(stretch=True), [], [
         node("BtnBrakePoint", rect((0, 0), (120, 120), (10, 10))),
         node("GearSelectPoint", rect((0, 0), (290, 130), (10, 10))),
-        node("GearInfoPoint", rect((0.5, 1), (-260, -60), (10, 10)))])
-    gear_info = node("GearInfo", rect((0.5, 1), (-260, -60), (90, 30)), [], [
+        node("GearInfoPoint", rect((0, 0), (290, 262), (10, 10)))])
+    gear_info = node("GearInfo", rect((1, 0), (-360, 262), (90, 30)), [], [
         label("InfoGearP", "P", 20, rect((0.5, 0.5), (-30, 0), (28, 28))),
         label("InfoGearD", "D", 20, rect((0.5, 0.5), (0, 0), (28, 28))),
         label("InfoGearR", "R", 20, rect((0.5, 0.5), (30, 0), (28, 28)))])
@@ -177,7 +179,8 @@ def control_dialog():
         layout_points, info, money, minimap,
         button("BtnPause", rect((0, 1), (56, -54), (80, 80)), PANEL, pause_bars, SPRITE_CIRCLE),
         button("BtnMenu", rect((0, 1), (56, -54), (80, 80)), PANEL, bars, SPRITE_CIRCLE),
-        button("BtnRescue", rect((0, 1), (200, -54), (180, 64)), ORANGE, [label("TxtInfo", "", 22)]),
+        # The screen tints this button white when the service is ready and grey while it cools down.
+        button("BtnRescue", rect((0, 1), (200, -54), (180, 64)), WHITE, [label("TxtInfo", "", 22, color=[0.55, 0.2, 0.05, 1])]),
         wheel, slider, buttons, gear, gear_info,
         pedal("BtnBrake", rect((1, 0), (-230, 110), (130, 170)), [0.7, 0.18, 0.18, 0.95], "BRAKE"),
         pedal("BtnGas", rect((1, 0), (-90, 140), (120, 230)), [0.2, 0.62, 0.3, 0.95], "GAS"),
