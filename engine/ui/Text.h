@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
-class Font;
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
@@ -54,7 +54,7 @@ private:
     };
     void layout(const Rect& rect, float canvasScale);
 
-    std::string text_, family_ = "WenQuanYi Micro Hei";
+    std::string text_, family_ = Font::kDefaultFamily;
     int fontSize_ = 14;
     std::shared_ptr<Font> font_;
     bool fontLooked_ = false;

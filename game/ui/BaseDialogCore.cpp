@@ -27,7 +27,17 @@ void BaseDialogCore::Show() {
         auto* group = panel->GetComponent<engine::CanvasGroup>();
         _canvasGroup = group ? group : panel->AddComponent<engine::CanvasGroup>();
         panel->SetActive(true);
-        Init();
+        try {
+            Init();
+        } catch (...) {
+            // A panel whose widgets could not be bound is dropped, so the next Show starts from a fresh
+            // copy instead of showing half-bound widgets.
+            engine::Destroy(panel);
+            _panelGo.reset();
+            _panelTran.reset();
+            _canvasGroup.reset();
+            throw;
+        }
     }
     CanvasShowLogic();
     AfterShow();

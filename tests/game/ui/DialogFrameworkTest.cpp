@@ -181,6 +181,20 @@ TEST_F(DialogFrameworkTest, MissingPanelIsAnErrorNamingThePathAndTheDialogStaysH
     UIManager::Instance()->HideAllDialog();  // still safe
 }
 
+TEST_F(DialogFrameworkTest, APanelWithoutTheWidgetsInitNeedsIsDroppedAndTheNextShowTriesAfresh) {
+    WriteAsset("UIDialog/Probe5", R"({ "name": "Probe5", "components": [ { "type": "CanvasGroup" } ] })");
+    UIContent::Instance().AddDialogPath(Probe<5>::kType, "UIDialog/Probe5");
+    auto& a = Probe<5>::Instance();
+    a.CreateDialog(Probe<5>::kType);
+    EXPECT_THROW(a.Show(), engine::Error);  // Init binds "Btn", which this panel lacks
+    EXPECT_EQ(a.PanelGo(), nullptr);
+    EXPECT_FALSE(a.IsVisble());
+    Step();
+    EXPECT_EQ(UIManager::Instance()->CanvasNode()->childCount(), 0u);
+    EXPECT_THROW(a.Show(), engine::Error);
+    EXPECT_EQ(a.inits, 2);
+}
+
 TEST_F(DialogFrameworkTest, RegistryPathsAndUnboundTypes) {
     auto& content = UIContent::Instance();
     EXPECT_EQ(content.GetDialogPath(UIDialogType::NoMoneyTips), "UIDialog/NoMoneyYipsPanel");
