@@ -83,12 +83,12 @@ TEST_F(SaveDataManagerTest, DailyLimitOfThreePaysThreeTimesADay) {
 }
 
 TEST_F(SaveDataManagerTest, DayChangeResetsDailyFinishesBeforeTheListFills) {
-    auto& s = save();
-    s.NromalTaskFinishSettle(1001, 100);
-    s.NromalTaskFinishSettle(1001, 100);
-    s.TryRefreshLoginDate();  // same day: nothing changes
-    EXPECT_EQ(s.GetTaskInfo(1001).DayFinishCount, 2);
+    save().NromalTaskFinishSettle(1001, 100);
+    save().NromalTaskFinishSettle(1001, 100);
+    save().TryRefreshLoginDate();  // same day: nothing changes
+    EXPECT_EQ(save().GetTaskInfo(1001).DayFinishCount, 2);
     for (LocalDate next : {LocalDate{2026, 12, 24}, LocalDate{2026, 12, 20}, LocalDate{2027, 12, 20}}) {
+        auto& s = save();
         s.NromalTaskFinishSettle(1001, 100);
         today = next;  // a later day, a clock set back and another year all count as a new day
         int days = 0;
@@ -100,7 +100,7 @@ TEST_F(SaveDataManagerTest, DayChangeResetsDailyFinishesBeforeTheListFills) {
         s.OnLoginDayChange.Remove(this);
         EXPECT_EQ(days, 1);
         EXPECT_TRUE(s.GetTaskInfo(1001).HaveAward());
-        EXPECT_EQ(reopen().Content().LastLoginDay, next.Day);
+        EXPECT_EQ(reopen().Content().LastLoginDay, next.Day);  // written; the next round uses the reread save
     }
 }
 

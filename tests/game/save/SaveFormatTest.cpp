@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/platform/FileIO.h"
 #include "game/save/AesEncryptTools.h"
 #include "game/save/NrbfReader.h"
@@ -114,6 +116,27 @@ TEST(SaveFormat, BitFlipsNeverCrash) {
             }
         }
     EXPECT_GT(failures, 0);
+}
+
+// Several bytes overwritten at random places, in typed and untyped streams: only clear errors come out.
+TEST(SaveFormat, RandomDamageOnlyEverGivesSaveFormatErrors) {
+    std::mt19937 rng(20261223);
+    int rejected = 0;
+    const Bytes streams[] = {SaveDataSerializer::Object2Bytes(fixtureRecord()),
+                             SaveDataSerializer::Object2Bytes(fixtureRecord(), SaveDataSerializer::kLibraryName, false)};
+    for (const Bytes& original : streams)
+        for (int round = 0; round < 2000; ++round) {
+            Bytes b = original;
+            int hits = 1 + static_cast<int>(rng() % 8);
+            for (int h = 0; h < hits; ++h) b[rng() % 1200] = static_cast<uint8_t>(rng());
+            if (round % 4 == 0) b.resize(rng() % b.size());
+            try {
+                SaveDataSerializer::Bytes2Object(b);
+            } catch (const SaveFormatError&) {
+                ++rejected;  // anything else thrown fails the test
+            }
+        }
+    EXPECT_GT(rejected, 3000);
 }
 
 TEST(SaveFormat, HostileCountsAreRejectedBeforeAllocating) {
