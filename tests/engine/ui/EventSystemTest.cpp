@@ -1,12 +1,14 @@
 // EventSystemTest.cpp -- pointer events, button clicks, toggles and scroll drags through the event system.
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
@@ -144,4 +146,58 @@ TEST_F(EventSystemTest, ScrollDragMovesTheContentTakesTheClickAwayCoastsAndSprin
     crt->anchoredPosition.y -= 80;
     RunSeconds(2);
     EXPECT_NEAR(crt->anchoredPosition.y, 0, 0.5f);
+}
+
+namespace {
+// Typed text and key presses only live for the frame they arrive in, as from the window: feed them inside
+// the input phase.
+std::string g_typed;
+Key g_key = Key::None;
+void hook() {
+    static const bool hooked = [] {
+        Application::AddSystem(Phase::Input, -50, "test typing", [] {
+            Input::FeedText(g_typed);
+            g_typed.clear();
+            if (g_key != Key::None) Input::FeedKey(g_key, true);
+            g_key = Key::None;
+        });
+        return true;
+    }();
+    (void)hooked;
+}
+void Type(const std::string& s) {
+    hook();
+    g_typed = s;
+}
+void Press(Key k) {
+    hook();
+    g_key = k;
+}
+}  // namespace
+
+TEST_F(EventSystemTest, InputFieldTakesTypedTextUntilReturnOrATouchElsewhere) {
+    Node* n = Box("Field", nullptr, {300, 50});
+    Node* label = Box("Label", n, {300, 50});
+    label->AddComponent<Text>();
+    auto* field = n->AddComponent<InputField>();
+    field->characterLimit = 4;
+    std::vector<std::string> ended;
+    field->onEndEdit.Add(&ended, [&](const std::string& s) { ended.push_back(s); });
+    Type("ab");
+    Step();
+    EXPECT_EQ(field->text(), "");  // not focused yet
+    Down(at(n));
+    Up(at(n));
+    ASSERT_TRUE(field->isFocused());
+    Type("兑换码12");
+    Step();
+    EXPECT_EQ(field->text(), "兑换码1");  // four characters, not four bytes
+    Press(Key::Backspace);
+    Step();
+    Input::FeedKey(Key::Backspace, false);
+    EXPECT_EQ(field->text(), "兑换码");
+    Down({5, 5});
+    Up({5, 5});
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"兑换码"});
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Node.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "game/save/PlayerPrefsTools.h"
 #include "game/sound/BgmSounds.h"
 #include "game/sound/SoundLoader.h"
@@ -105,4 +106,25 @@ TEST_F(SoundTest, ADestroyedLoaderLeavesTheServiceAndTheSwitchStillWorks) {
     EXPECT_EQ(SoundManager::Instance()->LoaderCount(), before - 1);
     PlayerPrefsTools::SetSoundSwitch(false);
     EXPECT_TRUE(source(ui->Loader(), 1001001)->mute);
+}
+
+TEST_F(SoundTest, TheListenerFollowsTheDrivingCameraAndIsLeftBehindWhenItStops) {
+    engine::Node* camNode = engine::Node::Create("DriveCamera");
+    auto* cam = camNode->AddComponent<engine::Camera>();
+    engine::Node* other = engine::Node::Create("Other");
+    auto* otherCam = other->AddComponent<engine::Camera>();
+    auto* sm = SoundManager::Instance();
+    engine::Node* listener = sm->AudioListenerObj();
+    ASSERT_NE(listener, nullptr);
+    camNode->SetPosition({5, 2, 7});
+    sm->LinkAudioListenerToCamera(cam);
+    EXPECT_EQ(listener->parent(), camNode);
+    EXPECT_EQ(listener->position(), (engine::Vec3{5, 2, 7}));
+    sm->BrokenLinkAudioListenerFormCamrea(otherCam);  // not its camera: stays
+    EXPECT_EQ(listener->parent(), camNode);
+    sm->BrokenLinkAudioListenerFormCamrea(cam);
+    EXPECT_EQ(listener->parent(), nullptr);
+    engine::Destroy(camNode);
+    Step();
+    EXPECT_TRUE(SoundManager::Instance()->AudioListenerObj());  // detached in time, it survives the camera
 }
