@@ -10,21 +10,24 @@
 
 namespace engine::FileIO {
 
-std::optional<std::vector<uint8_t>> ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+namespace {
+// Reads the whole file in one go (the city's meshes are megabytes; a character at a time was a tenth of the boot).
+template <class Buffer>
+std::optional<Buffer> readWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    Buffer data(static_cast<size_t>(size), 0);
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size)) return std::nullopt;
+    return data;
 }
+}  // namespace
 
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return s;
-}
+std::optional<std::vector<uint8_t>> ReadAll(const std::filesystem::path& path) { return readWhole<std::vector<uint8_t>>(path); }
+
+std::optional<std::string> ReadText(const std::filesystem::path& path) { return readWhole<std::string>(path); }
 
 bool WriteAtomic(const std::filesystem::path& path, const void* data, size_t size, std::string* whyNot) {
     auto fail = [&](const char* what) {
