@@ -280,14 +280,20 @@ def markings_along(c, vertical):
 # --- blocks --------------------------------------------------------------------------------------------
 
 def pad(group, rect, surface_inner, inner_inset=SW):
-    """The kerbed block: sidewalk ring, kerb faces, an inner surface; collider on the "Ground" layer."""
+    """The kerbed block: kerb faces, a sidewalk ring and the inner surface (each pixel drawn once, which the
+    software renderer's fill rate thanks us for); collider on the "Ground" layer."""
     x0, z0, x1, z1 = rect
     cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
     chunks.mesh(cx, cz, "Kerb").box((cx, KERB / 2, cz), (x1 - x0, KERB, z1 - z0), faces=("+x", "-x", "+z", "-z"))
-    chunks.mesh(cx, cz, "Sidewalk").ground_rect(x0, z0, x1, z1, KERB, tile=4.0)
-    if surface_inner:
-        chunks.mesh(cx, cz, surface_inner).ground_rect(x0 + inner_inset, z0 + inner_inset, x1 - inner_inset,
-                                                       z1 - inner_inset, KERB + 0.005, tile=4.0 if surface_inner == "Plaza" else 8.0)
+    if inner_inset > 0:
+        walk = chunks.mesh(cx, cz, "Sidewalk")
+        i = inner_inset
+        walk.ground_rect(x0, z0, x1, z0 + i, KERB, tile=4.0)
+        walk.ground_rect(x0, z1 - i, x1, z1, KERB, tile=4.0)
+        walk.ground_rect(x0, z0 + i, x0 + i, z1 - i, KERB, tile=4.0)
+        walk.ground_rect(x1 - i, z0 + i, x1, z1 - i, KERB, tile=4.0)
+    chunks.mesh(cx, cz, surface_inner).ground_rect(x0 + inner_inset, z0 + inner_inset, x1 - inner_inset, z1 - inner_inset,
+                                                   KERB, tile=4.0 if surface_inner == "Plaza" else 8.0)
     colliders.add("Pads", "Ground", (cx, KERB / 2, cz), (x1 - x0, KERB, z1 - z0))
 
 
