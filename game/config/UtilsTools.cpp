@@ -43,15 +43,24 @@ const MapIconContent& UtilsTools::FindMapIconContent(int id) {
 }
 
 std::vector<const CollectPropConfigContent*> UtilsTools::GetCollectPropConfigList(CollectPropType type) {
+    return GetCollectPropConfigList(type, content().DicCollectPropConfigContents());
+}
+
+std::vector<const CollectPropConfigContent*> UtilsTools::GetCollectPropConfigList(
+    CollectPropType type, const ContentTable<CollectPropConfigContent>& table) {
     std::vector<const CollectPropConfigContent*> list;
-    for (auto& r : content().DicCollectPropConfigContents())
+    for (auto& r : table)
         if (r.CollectPropType == type) list.push_back(&r);
     return list;
 }
 
 std::map<MapIconType, const MapIconContent*> UtilsTools::GetMapIconContentsByType() {
+    return GetMapIconContentsByType(content().DicMapIconContents());
+}
+
+std::map<MapIconType, const MapIconContent*> UtilsTools::GetMapIconContentsByType(const ContentTable<MapIconContent>& table) {
     std::map<MapIconType, const MapIconContent*> byType;
-    for (auto& r : content().DicMapIconContents()) byType.emplace(r.MapIconType, &r);
+    for (auto& r : table) byType.emplace(r.MapIconType, &r);
     return byType;
 }
 

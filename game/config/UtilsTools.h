@@ -28,8 +28,11 @@ public:
 
     // The spawn areas of one kind, in file order (a new list each call).
     static std::vector<const CollectPropConfigContent*> GetCollectPropConfigList(CollectPropType type);
+    static std::vector<const CollectPropConfigContent*> GetCollectPropConfigList(
+        CollectPropType type, const ContentTable<CollectPropConfigContent>& table);
     // The first record of each icon type in file order; later ones of a type are ignored.
     static std::map<MapIconType, const MapIconContent*> GetMapIconContentsByType();
+    static std::map<MapIconType, const MapIconContent*> GetMapIconContentsByType(const ContentTable<MapIconContent>& table);
 
     // Localized names and icon paths of the money and the repair kit.
     static std::string MoneyName();

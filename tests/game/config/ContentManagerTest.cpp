@@ -76,6 +76,22 @@ TEST_F(ContentManagerTest, ListsKeepFileOrderAndFirstIconOfATypeWins) {
     std::vector<int> order;
     for (auto* r : ContentManager::DataToList(icons)) order.push_back(r->Id);
     EXPECT_EQ(order, (std::vector<int>{30, 10, 20}));
+    auto byType = UtilsTools::GetMapIconContentsByType(icons);
+    ASSERT_EQ(byType.size(), 2u);
+    EXPECT_EQ(byType[MapIconType::Target]->Id, 30);  // the first Target row, not the second
+    EXPECT_EQ(byType[MapIconType::Target]->IconPath, "I/T1");
+    EXPECT_EQ(byType[MapIconType::Vehicle]->Id, 20);
+}
+
+TEST_F(ContentManagerTest, CollectAreasOfOneKindInFileOrder) {
+    WriteTable("CollectPropConfig", "h\n5\t2\t1|0|1\t3\n3\t1\t2|0|2\t3\n4\t2\t3|0|3\t2.5\n");
+    auto areas = ContentManager::LoadData<CollectPropConfigContent>("ConfigTable/CollectPropConfig");
+    auto repair = UtilsTools::GetCollectPropConfigList(CollectPropType::Repair, areas);
+    ASSERT_EQ(repair.size(), 2u);
+    EXPECT_EQ(repair[0]->Id, 5);
+    EXPECT_EQ(repair[1]->Id, 4);
+    EXPECT_FLOAT_EQ(repair[1]->Range, 2.5f);
+    EXPECT_TRUE(UtilsTools::GetCollectPropConfigList(CollectPropType::Time, areas).empty());
 }
 
 // The shipped tables: every lookup works at every level and a missing id raises the record's message.
