@@ -274,3 +274,24 @@ TEST_F(SaveDataManagerTest, DumpShowsTheProgressKeys) {
     EXPECT_EQ(dump["language"], 1);
     EXPECT_EQ(dump["unlockedTasks"], nlohmann::json::array({1001}));
 }
+
+// The stock openssl tool decrypts the file with the key and IV, to a stream that reads back to the record.
+TEST_F(SaveDataManagerTest, OpensslDecryptsTheSaveFile) {
+    if (std::system("openssl version > /dev/null 2>&1") != 0) GTEST_SKIP() << "skipped: no openssl";
+    auto& s = save();
+    auto hex = [](const std::vector<uint8_t>& bytes) {
+        std::string out;
+        char buf[3];
+        for (uint8_t b : bytes) std::snprintf(buf, sizeof buf, "%02x", b), out += buf;
+        return out;
+    };
+    auto plainFile = dataDir() / "plain.bin";
+    std::string cmd = "openssl enc -d -aes-256-cbc -K " + hex(AesEncryptTools::Base64Decode(SaveDataManager::Settings().AES_KEY)) +
+                      " -iv " + hex(AesEncryptTools::Base64Decode(SaveDataManager::Settings().AES_IV)) + " -in " +
+                      file().string() + " -out " + plainFile.string();
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    auto plain = *engine::FileIO::ReadAll(plainFile);
+    EXPECT_EQ(plain.size() + 16, std::filesystem::file_size(file()));
+    EXPECT_EQ(plain[0], 0);
+    EXPECT_EQ(DatFileTools::Bytes2Object(plain), s.Content());
+}
