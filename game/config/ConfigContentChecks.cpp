@@ -2,6 +2,7 @@
 #include "game/config/ConfigContentChecks.h"
 
 #include <climits>
+#include <cmath>
 #include <set>
 
 #include "engine/core/DebugState.h"
@@ -50,6 +51,20 @@ std::vector<std::pair<int, std::string>> tableTextIds() {
 void checkPoint(const engine::Vec3& p, const std::string& what, std::vector<std::string>& problems) {
     if (!RoadGrid::Get().IsOnRoad(p.x, p.z))
         problems.push_back(what + "position (" + std::to_string(p.x) + ", " + std::to_string(p.z) + ") is not on a road");
+}
+
+// A patient waits at the kerb between crossings, where stopping beside them blocks no junction.
+void checkPatient(const engine::Vec3& p, const std::string& what, std::vector<std::string>& problems) {
+    checkPoint(p, what, problems);
+    const RoadGrid& g = RoadGrid::Get();
+    const float h = g.roadWidth * 0.5f;
+    auto near = [h](const std::vector<float>& lines, float v) {
+        for (float l : lines)
+            if (std::fabs(v - l) <= h) return true;
+        return false;
+    };
+    if (near(g.roadsX, p.x) && near(g.roadsZ, p.z))
+        problems.push_back(what + "position (" + std::to_string(p.x) + ", " + std::to_string(p.z) + ") is in a crossing");
 }
 
 const bool kRegistered = [] {
@@ -179,10 +194,10 @@ void ConfigContentChecks::CheckPositions(std::vector<std::string>& p) {
     auto& c = cm();
     for (auto& j : c.DicJobPickPatientContents()) {
         if (j.StartPosIsVisble) checkPoint(j.StartPos, where("Job_PickPatient", j.Id) + "start ", p);
-        checkPoint(j.PatientPos, where("Job_PickPatient", j.Id) + "patient ", p);
+        checkPatient(j.PatientPos, where("Job_PickPatient", j.Id) + "patient ", p);
         if (j.CompeletePosIsVisble) checkPoint(j.CompletePos, where("Job_PickPatient", j.Id) + "delivery ", p);
     }
-    for (auto& pos : c.DicPatientPosContents()) checkPoint(pos.Pos, where("PatientPos", pos.Id), p);
+    for (auto& pos : c.DicPatientPosContents()) checkPatient(pos.Pos, where("PatientPos", pos.Id), p);
     for (auto& a : c.DicCollectPropConfigContents())
         for (float dx : {-a.Range, a.Range})
             for (float dz : {-a.Range, a.Range})

@@ -122,16 +122,18 @@ TEST_F(ShippedContentTest, ContentChecksPass) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
-TEST_F(ShippedContentTest, ContentChecksCatchAPatientInABlockAndAMissingText) {
+TEST_F(ShippedContentTest, ContentChecksCatchPatientsInABlockOrACrossingAndAMissingText) {
     namespace fs = std::filesystem;
     auto root = dataDir() / "assets";
     fs::create_directories(root / "City");
     fs::copy(RD_SOURCE_DIR "/assets/ConfigTable", root / "ConfigTable");
     fs::copy_file(RD_SOURCE_DIR "/assets/City/RoadGrid.json", root / "City" / "RoadGrid.json");
     engine::Resources::SetRoot(root);
-    std::ofstream(root / "ConfigTable" / "PatientPos.txt", std::ios::app) << "999\tbad\t-155|0.2|160\t1\n";
+    std::ofstream(root / "ConfigTable" / "PatientPos.txt", std::ios::app) << "999\tbad\t-155|0.2|160\t1\n"
+                                                                         << "998\tjunction\t-113|0.2|118\t1\n";
     std::ofstream(root / "ConfigTable" / "Item.txt", std::ios::app) << "3001001\tx\t5999999\tI/X\n";
     auto problems = engine::ContentChecks::RunAll();
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("PatientPos 999: position (-155")));
+    EXPECT_THAT(problems, ::testing::Contains(HasSubstr("PatientPos 998: position (-113.000000, 118.000000) is in a crossing")));
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("Item 3001001: text 5999999 missing")));
 }
