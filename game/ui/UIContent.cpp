@@ -14,19 +14,20 @@ struct DialogRow {
     UIDialogType type;
     const char* className;
     const char* path;
+    bool shownByTheGame = true;  // four dialogs are registered, but no flow shows them or loads their panels
 };
 // Registration order; UIManager.HideAllDialog hides in this order too.
 constexpr DialogRow kDialogs[] = {
-    {UIDialogType::Curtain, "CurtainDialog", "UIDialog/CurtainDialog"},
+    {UIDialogType::Curtain, "CurtainDialog", "UIDialog/CurtainDialog", false},
     {UIDialogType::Control, "ControlDialog", "UIDialog/ControlDialog"},
     {UIDialogType::Setting, "SettingDialog", "UIDialog/SettingWindowPanel"},
     {UIDialogType::AboutUs, "AboutUsDialog", "UIDialog/AboutWindowPanel"},
     {UIDialogType::Redeem, "RedeemDialog", "UIDialog/RedeemWindowPanel"},
     {UIDialogType::EndlessPickPatientSettle, "EndlessPickPatientSettleDialog", "UIDialog/EndlessPickPatientSettlePanel"},
     {UIDialogType::NormalPickPatientSettle, "NormalPickPatientSettleDialog", "UIDialog/NormalPickPatientSettlePanel"},
-    {UIDialogType::Evaluation, "EvaluationDialog", "UIDialog/EvaluationWindowPanel"},
+    {UIDialogType::Evaluation, "EvaluationDialog", "UIDialog/EvaluationWindowPanel", false},
     {UIDialogType::NormalPickPatientFailed, "NormalPickPatientFailedDialog", "UIDialog/NormalPickPatientFailedPanel"},
-    {UIDialogType::GetBonus, "GetBonusDialog", "UIDialog/GetBonusWindowPanel"},
+    {UIDialogType::GetBonus, "GetBonusDialog", "UIDialog/GetBonusWindowPanel", false},
     {UIDialogType::EndlessPickPatientTaskInfo, "EndlessPickPatientTaskInfoDialog", "UIDialog/EndlessPickPatientTaskInfoPanel"},
     {UIDialogType::NormalPickPatientTaskInfo, "NormalPickPatientTaskInfoDialog", "UIDialog/NormalPickPatientTaskInfoPanel"},
     {UIDialogType::Warn, "WarnDialog", "UIDialog/WarnWindowPanel"},
@@ -47,7 +48,7 @@ constexpr DialogRow kDialogs[] = {
     {UIDialogType::GuideExplain, "GuideExplainDialog", "UIDialog/GuideExplainPanel"},
     {UIDialogType::Inform, "InformDialog", "UIDialog/InformDialog"},
     {UIDialogType::GobalMap, "GobalMapDiaolg", "UIDialog/GobalMapDialog"},
-    {UIDialogType::ADAnim, "AdDialog", "UIDialog/ADPanel"},
+    {UIDialogType::ADAnim, "AdDialog", "UIDialog/ADPanel", false},
 };
 
 struct ComRow {
@@ -91,6 +92,12 @@ const bool kHooks = [] {
                 if (engine::Resources::FileFor(p, ".json").empty()) problems.push_back(std::string("missing ") + p + ".json");
         },
         true);
+    // Every dialog class in this build must find its panel when it is first shown.
+    engine::ContentChecks::Register("dialogs", [](std::vector<std::string>& problems) {
+        for (auto& r : kDialogs)
+            if (r.shownByTheGame && factories().count(r.type) && engine::Resources::FileFor(r.path, ".json").empty())
+                problems.push_back(std::string(r.className) + ": missing panel " + r.path + ".json");
+    });
     return true;
 }();
 }  // namespace

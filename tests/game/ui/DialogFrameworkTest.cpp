@@ -1,7 +1,10 @@
 // DialogFrameworkTest.cpp -- dialog show/hide lifecycle, drawing order, hide-all, the registry and the item pool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/Animation.h"
+#include "engine/core/DebugState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ui/AnimationEventLoader.h"
@@ -279,4 +282,12 @@ TEST_F(DialogFrameworkTest, PooledItemsAreReusedWithoutReloading) {
     EXPECT_EQ(UIManager::Instance()->PooledCount(UIComType::MessageItem), 0u);
     auto other = BaseComponet::Make<BaseComponet>(UIComType::MessageItem, a.PanelGo());
     EXPECT_NE(other->ComGo(), first);
+}
+
+TEST_F(DialogFrameworkTest, ContentCheckNamesADialogWhosePanelIsMissing) {
+    auto problems = engine::ContentChecks::RunAll();  // this asset root has the canvas but no dialog panels
+    auto has = [&](const std::string& s) { return std::find(problems.begin(), problems.end(), s) != problems.end(); };
+    EXPECT_TRUE(has("[dialogs] LoadingResDialog: missing panel UIDialog/LoadingPanel.json"));
+    EXPECT_FALSE(has("[dialogs] CurtainDialog: missing panel UIDialog/CurtainDialog.json"));  // never shown
+    EXPECT_FALSE(has("[ui] missing UIDialog/UICanvas.json"));
 }
