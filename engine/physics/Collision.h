@@ -22,10 +22,11 @@ struct ContactPoint {
     Collider* otherCollider = nullptr;
 };
 
-// One collision as seen by one side (the side whose hooks receive it).
+// One collision between two sides as seen by one of them (the side whose hooks receive it). A side is a body
+// with all its solid parts, or a static collider; the contacts say which parts touched.
 struct Collision {
-    Collider* collider = nullptr;     // the other side's collider
-    Node* node = nullptr;             // the other side's node (the one carrying that collider)
+    Collider* collider = nullptr;     // the other side's collider (of the first contact)
+    Node* node = nullptr;             // the node carrying that collider
     Rigidbody* rigidbody = nullptr;   // the other side's body; null for a static collider
     // Total impulse this side received during the step (N*s): the sum of the contacts' normal impulses.
     // Its direction points away from the other collider; its length is the strength of the hit.

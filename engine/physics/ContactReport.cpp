@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Error.h"
 #include "engine/core/Node.h"
@@ -16,22 +17,45 @@ namespace engine {
 namespace {
 enum TriggerKind { kEnter, kStay, kExit };
 
-bool keyLess(const Collider* a1, const Collider* b1, const Collider* a2, const Collider* b2) {
-    return a1 != a2 ? a1 < a2 : b1 < b2;
+bool keyLess(const void* a1, const void* b1, const void* a2, const void* b2) {
+    return a1 != a2 ? std::less<const void*>()(a1, a2) : std::less<const void*>()(b1, b2);
 }
 
-// Runs f on every live component of the collider's node and of its body's node.
+template <class F>
+void onNode(Node* n, F&& f) {
+    for (size_t i = 0; i < n->componentCount(); ++i) {
+        Component* c = n->component(i);
+        if (c->isActiveAndEnabled()) SafeCall([&] { f(*c); });
+    }
+}
+
+// Runs f on the components of the collider's node and of its body's node.
 template <class F>
 void forReceivers(Collider& self, F&& f) {
-    auto onNode = [&](Node* n) {
-        for (size_t i = 0; i < n->componentCount(); ++i) {
-            Component* c = n->component(i);
-            if (c->isActiveAndEnabled()) SafeCall([&] { f(*c); });
-        }
-    };
     Node* n = self.node();
-    onNode(n);
-    if (Rigidbody* b = self.attachedRigidbody(); b && b->node() != n) onNode(b->node());
+    onNode(n, f);
+    if (Rigidbody* b = self.attachedRigidbody(); b && b->node() != n) onNode(b->node(), f);
+}
+
+// Runs f on the components of a side's main node (its body's, or the static collider's), then on those of each
+// other part's node among the contacts, once each.
+template <class F>
+void forSide(Collider& first, std::span<const ContactPoint> points, F&& f) {
+    Rigidbody* body = first.attachedRigidbody();
+    Node* main = body ? body->node() : first.node();
+    onNode(main, f);
+    for (size_t i = 0; i < points.size(); ++i) {
+        Node* part = points[i].thisCollider->node();
+        if (part == main) continue;
+        bool seen = false;
+        for (size_t k = 0; k < i && !seen; ++k) seen = points[k].thisCollider->node() == part;
+        if (!seen) onNode(part, f);
+    }
+}
+
+const void* sideOf(Collider* c) {
+    if (Rigidbody* b = c->attachedRigidbody()) return b;
+    return c;
 }
 }  // namespace
 
@@ -61,11 +85,17 @@ void ContactReport::Collect(btDispatcher& dispatcher) {
             r.point.normal = FromBt(pt.m_normalWorldOnB);  // Bullet's normal points from 1 towards 0
             r.point.separation = pt.getDistance();
             r.impulse = r.point.normal * pt.getAppliedImpulse();
-            if (c1 < c0) {
+            const bool trigger = c0->isTrigger() || c1->isTrigger();
+            const void* k0 = trigger ? c0 : sideOf(c0);
+            const void* k1 = trigger ? c1 : sideOf(c1);
+            if (std::less<const void*>()(k1, k0)) {
                 std::swap(c0, c1);
+                std::swap(k0, k1);
                 r.point.normal = -r.point.normal;
                 r.impulse = -r.impulse;
             }
+            r.ka = k0;
+            r.kb = k1;
             r.a = c0;
             r.b = c1;
             r.point.thisCollider = c0;
@@ -73,40 +103,40 @@ void ContactReport::Collect(btDispatcher& dispatcher) {
             raw_.push_back(r);
         }
     }
-    std::sort(raw_.begin(), raw_.end(), [](const Raw& x, const Raw& y) { return keyLess(x.a, x.b, y.a, y.b); });
+    std::stable_sort(raw_.begin(), raw_.end(), [](const Raw& x, const Raw& y) { return keyLess(x.ka, x.kb, y.ka, y.kb); });
 
     previous_.swap(current_);
     current_.clear();
     points_.clear();
     for (size_t i = 0; i < raw_.size();) {
         Pair p;
-        p.a = raw_[i].a;
-        p.b = raw_[i].b;
-        p.refA = p.a;
-        p.refB = p.b;
-        p.trigger = p.a->isTrigger() || p.b->isTrigger();
+        p.ka = raw_[i].ka;
+        p.kb = raw_[i].kb;
+        p.refA = raw_[i].a;
+        p.refB = raw_[i].b;
+        p.trigger = raw_[i].a->isTrigger() || raw_[i].b->isTrigger();
         p.first = points_.size();
-        for (; i < raw_.size() && raw_[i].a == p.a && raw_[i].b == p.b; ++i) {
+        for (; i < raw_.size() && raw_[i].ka == p.ka && raw_[i].kb == p.kb; ++i) {
             points_.push_back(raw_[i].point);
             p.impulse += raw_[i].impulse;
         }
         p.count = points_.size() - p.first;
-        const Pair* before = find(previous_, p.a, p.b);
+        const Pair* before = find(previous_, p.ka, p.kb);
         p.entered = !(before && before->alive() && before->trigger == p.trigger);
         current_.push_back(p);
     }
 }
 
-const ContactReport::Pair* ContactReport::find(const std::vector<Pair>& pairs, const Collider* a, const Collider* b) {
+const ContactReport::Pair* ContactReport::find(const std::vector<Pair>& pairs, const void* ka, const void* kb) {
     auto it = std::lower_bound(pairs.begin(), pairs.end(), nullptr, [&](const Pair& p, std::nullptr_t) {
-        return keyLess(p.a, p.b, a, b);
+        return keyLess(p.ka, p.kb, ka, kb);
     });
-    return it != pairs.end() && it->a == a && it->b == b ? &*it : nullptr;
+    return it != pairs.end() && it->ka == ka && it->kb == kb ? &*it : nullptr;
 }
 
 void ContactReport::Dispatch() {
     for (const Pair& p : previous_)
-        if (p.trigger && p.alive() && !find(current_, p.a, p.b)) deliverTrigger(p, kExit);
+        if (p.trigger && p.alive() && !find(current_, p.ka, p.kb)) deliverTrigger(p, kExit);
     for (const Pair& p : current_) {
         if (!p.alive()) continue;
         if (p.trigger)
@@ -125,18 +155,23 @@ void ContactReport::deliverTrigger(const Pair& p, int kind) {
         else
             c.OnTriggerExit(other);
     };
-    forReceivers(*p.a, [&](Component& c) { call(c, *p.b); });
-    if (p.alive()) forReceivers(*p.b, [&](Component& c) { call(c, *p.a); });
+    Collider& a = *p.refA;
+    Collider& b = *p.refB;
+    forReceivers(a, [&](Component& c) { call(c, b); });
+    if (p.alive()) forReceivers(b, [&](Component& c) { call(c, a); });
 }
 
 void ContactReport::deliverCollision(const Pair& p) {
+    Collider& a = *p.refA;
+    Collider& b = *p.refB;
+    const std::span<const ContactPoint> seenFromA(points_.data() + p.first, p.count);
     Collision seenByA;
-    seenByA.collider = p.b;
-    seenByA.node = p.b->node();
-    seenByA.rigidbody = p.b->attachedRigidbody();
+    seenByA.collider = &b;
+    seenByA.node = b.node();
+    seenByA.rigidbody = b.attachedRigidbody();
     seenByA.impulse = p.impulse;
-    seenByA.contacts = std::span<const ContactPoint>(points_.data() + p.first, p.count);
-    forReceivers(*p.a, [&](Component& c) {
+    seenByA.contacts = seenFromA;
+    forSide(a, seenFromA, [&](Component& c) {
         if (p.entered)
             c.OnCollisionEnter(seenByA);
         else
@@ -145,19 +180,19 @@ void ContactReport::deliverCollision(const Pair& p) {
     if (!p.alive()) return;
 
     flipped_.clear();
-    for (size_t i = 0; i < p.count; ++i) {
-        ContactPoint cp = points_[p.first + i];
-        cp.normal = -cp.normal;
-        std::swap(cp.thisCollider, cp.otherCollider);
-        flipped_.push_back(cp);
+    for (const ContactPoint& cp : seenFromA) {
+        ContactPoint f = cp;
+        f.normal = -f.normal;
+        std::swap(f.thisCollider, f.otherCollider);
+        flipped_.push_back(f);
     }
     Collision seenByB;
-    seenByB.collider = p.a;
-    seenByB.node = p.a->node();
-    seenByB.rigidbody = p.a->attachedRigidbody();
+    seenByB.collider = &a;
+    seenByB.node = a.node();
+    seenByB.rigidbody = a.attachedRigidbody();
     seenByB.impulse = -p.impulse;
     seenByB.contacts = std::span<const ContactPoint>(flipped_.data(), flipped_.size());
-    forReceivers(*p.b, [&](Component& c) {
+    forSide(b, seenByB.contacts, [&](Component& c) {
         if (p.entered)
             c.OnCollisionEnter(seenByB);
         else

@@ -163,7 +163,12 @@ void PhysicsWorld::BodyChanged(Rigidbody* b) {
 }
 
 void PhysicsWorld::BodyTypeChanged(Rigidbody* b) {
-    if (!b->inWorld_ || b->dirty_) return;
+    if (!b->inWorld_) return;
+    // At once, so that an impulse right after a switch to dynamic moves the body.
+    if (b->dirty_) {
+        rebuild(b);
+        return;
+    }
     // Re-adding makes Bullet find the pairs again under the new type.
     world_->removeRigidBody(b->body_.get());
     b->applyMassProps();

@@ -17,7 +17,8 @@ class MeshRenderer;
 //   "maxDent": m a single hit pushes in at its centre (0.12), reached at "impulseForMaxDent" N*s (20000)
 //   "minImpulse": N*s below which a hit leaves no mark (1500)
 //   "maxDeformation": m any vertex may move from its original place in all (0.3)
-// Only while enabled: the vehicle manager enables it for the driven vehicle.
+// Only mesh vertices move (nodes and colliders keep their places). Only while enabled: the vehicle is prepared
+// for driving with it enabled.
 class VehicleDeformation : public Component {
 public:
     // Pushes the vertices within radius of worldPoint along worldDirection, by depth at the centre.

@@ -102,6 +102,31 @@ TEST_F(PhysicsTest, CollisionReportsThePartHitAndImpulseAwayFromTheOther) {
     EXPECT_TRUE(wallRec->events.empty());
 }
 
+TEST_F(PhysicsTest, AHitWithSeveralPartsIsOneCollisionWithTheWholeImpulse) {
+    Box("Wall", {0, 1, 10}, {10, 2, 1});
+    Node* car = Node::Create("Car");
+    car->SetLocalPosition({0, 1, 0});
+    Rigidbody* rb = Body(car, 1000);
+    rb->SetUseGravity(false);
+    Node* left = Box("Left", {-1, 0, 0}, {1, 1, 1}, car);
+    Box("Right", {1, 0, 0}, {1, 1, 1}, car);
+    auto* carRec = car->AddComponent<Recorder>();
+    auto* leftRec = left->AddComponent<Recorder>();
+    Step();
+    rb->SetVelocity({0, 0, 10});
+    RunSeconds(1.5f);
+    ASSERT_EQ(carRec->events, (std::vector<std::string>{"hit Wall"}));
+    EXPECT_EQ(leftRec->events, carRec->events) << "a part's own node hears the hit it takes part in";
+    const Collision& c = carRec->collisions[0];
+    bool leftSeen = false, rightSeen = false;
+    for (const ContactPoint& p : c.contacts) {
+        leftSeen |= p.thisCollider->node()->name() == "Left";
+        rightSeen |= p.thisCollider->node()->name() == "Right";
+    }
+    EXPECT_TRUE(leftSeen && rightSeen);
+    EXPECT_GT(-c.impulse.z, 9000.0f) << "the whole momentum, not a part's share";
+}
+
 TEST_F(PhysicsTest, BothSidesHearACollisionWithOppositeImpulses) {
     Ground();
     Node* wall = Box("Wall", {0, 1, 6}, {4, 2, 1});
@@ -222,6 +247,33 @@ TEST_F(PhysicsTest, RaycastHonoursLayersOfEachPartAndSkipsTriggersOnRequest) {
     EXPECT_NEAR(body->normal.y, 1.0f, 1e-3f);
 
     EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 5, Layers::Mask(Layers::DriveVehicle)));
+}
+
+TEST_F(PhysicsTest, ABodyAddedLaterTakesInTheCollidersBelowAndLetsThemGoWhenRemoved) {
+    Ground();
+    Node* crate = Box("Crate", {0, 3, 0}, {1, 1, 1});
+    Node* lid = Box("Lid", {0, 0.6f, 0}, {1, 0.2f, 1}, crate);
+    Step(2);
+    EXPECT_EQ(crate->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+    Rigidbody* rb = Body(crate, 10);
+    RunSeconds(2);
+    EXPECT_EQ(lid->GetComponent<BoxCollider>()->attachedRigidbody(), rb);
+    EXPECT_NEAR(crate->position().y, 0.5f, 0.05f) << "fell as one body";
+    auto hit = Physics::Raycast({0, 10, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->node(), lid);
+
+    engine::Destroy(rb);
+    Step(2);
+    EXPECT_EQ(lid->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+    crate->SetPosition({0, 5, 0});
+    RunSeconds(1);
+    EXPECT_EQ(crate->position().y, 5.0f) << "static again: stays where it is put";
+    hit = Physics::Raycast({0, 10, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, 5.7f, 0.01f) << "the static shapes followed the node";
+    lid->GetComponent<BoxCollider>()->SetSize({1, 1, 1});
+    EXPECT_NEAR(Physics::Raycast({0, 10, 0}, {0, -1, 0})->point.y, 6.1f, 0.01f) << "resized at once";
 }
 
 TEST_F(PhysicsTest, ResetEmptiesTheWorld) {
