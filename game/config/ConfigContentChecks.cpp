@@ -2,10 +2,14 @@
 #include "game/config/ConfigContentChecks.h"
 
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <set>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/DebugState.h"
+#include "engine/platform/FileIO.h"
 #include "game/config/ContentManager.h"
 #include "game/config/ContentTools.h"
 #include "game/config/LanguageManager.h"
@@ -45,6 +49,26 @@ std::vector<std::pair<int, std::string>> tableTextIds() {
     }
     for (auto& g : cm().DicGuideExplainContents()) ids.push_back({g.TxtExplainId, where("GuideExplain", g.Id)});
     for (auto& m : cm().DicMapIconContents()) ids.push_back({m.NameId, where("MapIcon", m.Id)});
+    return ids;
+}
+
+// Text ids that panels and prefabs name in their "textId" fields, with the file that names them.
+std::vector<std::pair<int, std::string>> assetTextIds() {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<int, std::string>> ids;
+    const fs::path& root = engine::Resources::root();
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".json" || !it->is_regular_file(ec)) continue;
+        auto text = engine::FileIO::ReadText(it->path());
+        if (!text) continue;
+        const std::string key = "\"textId\"";
+        for (size_t at = text->find(key); at != std::string::npos; at = text->find(key, at + key.size())) {
+            size_t digits = text->find_first_of("0123456789", at + key.size());
+            if (digits == std::string::npos) break;
+            ids.push_back({std::atoi(text->c_str() + digits), fs::relative(it->path(), root, ec).string() + ": "});
+        }
+    }
     return ids;
 }
 
@@ -188,6 +212,7 @@ void ConfigContentChecks::CheckTexts(std::vector<std::string>& p) {
     };
     for (auto& [id, what] : tableTextIds()) need(id, what);
     for (int id : ScreenTextIds()) need(id, "screen ");
+    for (auto& [id, what] : assetTextIds()) need(id, what);
 }
 
 void ConfigContentChecks::CheckPositions(std::vector<std::string>& p) {

@@ -132,7 +132,10 @@ TEST_F(ShippedContentTest, ContentChecksCatchPatientsInABlockOrACrossingAndAMiss
     std::ofstream(root / "ConfigTable" / "PatientPos.txt", std::ios::app) << "999\tbad\t-155|0.2|160\t1\n"
                                                                          << "998\tjunction\t-113|0.2|118\t1\n";
     std::ofstream(root / "ConfigTable" / "Item.txt", std::ios::app) << "3001001\tx\t5999999\tI/X\n";
+    fs::create_directories(root / "UIDialog");
+    std::ofstream(root / "UIDialog" / "SomePanel.json") << R"({"components": {"LocalizedText": {"textId": 5999998}}})";
     auto problems = engine::ContentChecks::RunAll();
+    EXPECT_THAT(problems, ::testing::Contains(HasSubstr("UIDialog/SomePanel.json: text 5999998 missing")));
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("PatientPos 999: position (-155")));
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("PatientPos 998: position (-113.000000, 118.000000) is in a crossing")));
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("Item 3001001: text 5999999 missing")));
