@@ -1,0 +1,112 @@
+// DriveBench.cpp -- a minute of free driving in the real game: headless speed against real time (boot included),
+// and the frame time of the same drive rendered in a window at 1280x720.
+// Run: build/rd_bench --benchmark_filter=DriveHeadless
+//      xvfb-run -s "-screen 0 1280x720x24" build/rd_bench --benchmark_filter=DriveRendered
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "app/ScriptRunner.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/BackendFactory.h"
+#include "engine/platform/DataDir.h"
+#include "game/core/GameBoot.h"
+
+namespace {
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+constexpr const char* kScript = RD_SOURCE_DIR "/tests/e2e/free_drive_60s.txt";
+
+// A fresh world, data directory and the drive script attached; false (with the reason set) when it cannot start.
+std::optional<app::ScriptRunner> StartGame(benchmark::State& state, const std::filesystem::path& data) {
+    Application::Reset();
+    Resources::SetRoot(RD_SOURCE_DIR "/assets");
+    std::filesystem::remove_all(data);
+    DataDir::Set(data);
+    Random::Seed(7);
+    Log::SetQuiet(true);
+    std::string error;
+    auto script = app::ScriptRunner::FromFile(kScript, error);
+    if (!script) {
+        state.SkipWithError(error.c_str());
+        return std::nullopt;
+    }
+    return script;
+}
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void BM_DriveHeadless(benchmark::State& state) {
+    const auto data = std::filesystem::temp_directory_path() / "rd-bench-drive";
+    for (auto _ : state) {
+        Application::SetBackend(std::make_unique<HeadlessBackend>());
+        auto script = StartGame(state, data);
+        if (!script) return;
+        script->Attach();
+        const auto t0 = Clock::now();
+        std::string error;
+        if (!game::Boot(error)) return state.SkipWithError(error.c_str());
+        while (!script->finished()) Application::Frame(1.0f / 60.0f);
+        const double wall = Seconds(t0);
+        if (script->failed()) return state.SkipWithError(script->error().c_str());
+        const double game = Time::unscaledTime();
+        state.counters["game_s"] = game;
+        state.counters["wall_s"] = wall;
+        state.counters["times_real_time"] = game / wall;
+    }
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    state.counters["peak_rss_mb"] = static_cast<double>(ru.ru_maxrss) / 1024.0;
+    Application::Reset();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_DriveHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Frames of the drive itself (once the ambulance rolls, 8 s into the script), rendered in a window.
+void BM_DriveRendered(benchmark::State& state) {
+    const auto data = std::filesystem::temp_directory_path() / "rd-bench-drive-rendered";
+    WindowOptions o;
+    o.vsync = false;  // the work, not the display's pace
+    std::string why;
+    auto window = BackendFactory::CreateWindowed(o, why);
+    if (!window) return state.SkipWithError(("no window: " + why).c_str());
+    Application::SetBackend(std::move(window));
+    for (auto _ : state) {
+        auto script = StartGame(state, data);
+        if (!script) return;
+        script->Attach();
+        std::string error;
+        if (!game::Boot(error)) return state.SkipWithError(error.c_str());
+        std::vector<double> frames;
+        while (!script->finished()) {
+            const auto t0 = Clock::now();
+            Application::Frame(1.0f / 60.0f);
+            if (Time::unscaledTime() > 8.5) frames.push_back(Seconds(t0) * 1000);
+        }
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["frame_median_ms"] = Median(frames);
+        std::sort(frames.begin(), frames.end());
+        state.counters["frame_p90_ms"] = frames.empty() ? 0 : frames[frames.size() * 9 / 10];
+    }
+    Application::Reset();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_DriveRendered)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
