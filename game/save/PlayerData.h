@@ -6,6 +6,9 @@
 class CityConfig;
 class TaskInfo;
 struct ItemInfo;
+namespace CitySimulation {
+enum class DriveState : int;
+}
 
 class PlayerData : public NodeSinglton<PlayerData> {
 public:
@@ -19,6 +22,8 @@ public:
     // The saved state of the current task; an error while no task was entered.
     const TaskInfo& CurTaskInfo() const;
     const ItemInfo& MoneyItemInfo() const;
+    // Free driving or a mission, as the vehicle manager has it.
+    CitySimulation::DriveState CurDriveState() const;
 
 private:
     engine::Ref<CityConfig> _cityConfig;
