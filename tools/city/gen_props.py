@@ -161,8 +161,9 @@ def street_item(kind):
 # --- collectible props ---------------------------------------------------------------------------------
 
 def map_icon(name, icon_type, texture, size=10.0, height=14.0):
+    """An icon on the map layer, turned each frame to face the map camera that draws it (the quad faces -z)."""
     return {"name": name, "layer": "MiniMap", "position": [0, height, 0], "children": [
-        {"name": "Icon", "layer": "MiniMap", "rotation": [90, 0, 0], "components": [
+        {"name": "Icon", "layer": "MiniMap", "components": [
             renderer({"shape": "quad", "size": [size, size]},
                      {"texture": "UITexture/MapIcon/" + texture, "lit": False, "transparent": True})]}],
         "components": [{"type": "MapIcon", "IconType": icon_type}, {"type": "MapIconFollowRota"}]}

@@ -255,8 +255,9 @@ def vehicle(name, build, size, radius, axles, track, mass, top_speed, steer_lock
                 {"name": "A", "position": [-W * 0.2, 0, 0], "active": False, "components": [renderer(lamp_path, [RED])]},
                 {"name": "B", "position": [W * 0.2, 0, 0], "active": False, "components": [renderer(lamp_path, [BLUE])]},
             ]},
-            {"name": "MapIcon_Vehicle", "layer": "MiniMap", "position": [0, 12, 0], "children": [
-                {"name": "Icon", "layer": "MiniMap", "rotation": [90, 0, 0], "components": [
+            {"name": "MapIcon_Vehicle", "layer": "MiniMap", "position": [0, 12, 0],
+             "components": [{"type": "MapIcon", "IconType": 0}, {"type": "MapIconFollowRota"}], "children": [
+                {"name": "Icon", "layer": "MiniMap", "components": [
                     renderer({"shape": "quad", "size": [9, 9]},
                              [{"texture": "UITexture/MapIcon/Vehicle", "lit": False, "transparent": True}])]}]},
         ],

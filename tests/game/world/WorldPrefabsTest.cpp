@@ -35,6 +35,8 @@ TEST_F(WorldPrefabsTest, EveryVehicleHasItsRenderersSirenClipAndMapIcon) {
         EXPECT_NE(n->Find("Siren")->GetComponent<engine::AudioSource>(), nullptr);
         Node* icon = n->Find("MapIcon_Vehicle");
         EXPECT_EQ(icon->layer(), engine::Layers::MiniMap);
+        ASSERT_NE(icon->GetComponent<MapIcon>(), nullptr);
+        EXPECT_EQ(icon->GetComponent<MapIcon>()->IconType, MapIconType::Vehicle);
         EXPECT_NE(n->Find("TaskTrigger")->GetComponent<engine::Collider>(), nullptr);
     }
 }
