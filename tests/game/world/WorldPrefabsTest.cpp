@@ -1,6 +1,8 @@
 // WorldPrefabsTest.cpp -- every world resource the game loads builds into a live node tree with its parts.
 #include "engine/anim/Animation.h"
 #include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "engine/core/Layers.h"
@@ -85,5 +87,32 @@ TEST_F(WorldPrefabsTest, JobsPropsEffectsAndCamerasBuild) {
         auto* camera = map->Find(c)->GetComponentInChildren<engine::Camera>(true);
         ASSERT_NE(camera, nullptr) << c;
         EXPECT_NE(camera->cullingMask & engine::Layers::Mask(engine::Layers::MiniMap), 0u) << c << " misses map icons";
+    }
+}
+
+// A loop is heard as one piece when its last sample runs into its first no harder than its samples run into
+// each other: a click at the seam would be a jump far above the clip's usual step.
+TEST_F(WorldPrefabsTest, LoopingSoundsJoinWithoutAClick) {
+    std::vector<std::string> loops;
+    for (auto& s : ContentManager::Instance().DicSoundContents())
+        if (s.IsLoop) loops.push_back(s.AudioPath);
+    for (const char* v : {"Sound/Vehicle/Siren", "Sound/Vehicle/Engine", "Sound/Vehicle/Tyre", "Sound/Fx/WaterJet"})
+        loops.push_back(v);
+    EXPECT_GE(loops.size(), 7u);
+    for (auto& path : loops) {
+        SCOPED_TRACE(path);
+        auto clip = engine::Resources::Load<engine::AudioClip>(path);
+        ASSERT_TRUE(clip);
+        const auto& s = clip->samples;
+        ASSERT_GT(s.size(), 1000u);
+        double sum = 0;
+        int biggest = 0;
+        for (size_t i = 1; i < s.size(); ++i) {
+            int step = std::abs(s[i] - s[i - 1]);
+            sum += step;
+            biggest = std::max(biggest, step);
+        }
+        const int seam = std::abs(s.front() - s.back());
+        EXPECT_LE(seam, std::max(4.0 * sum / (s.size() - 1), 0.5 * biggest)) << "seam " << seam;
     }
 }
