@@ -59,19 +59,23 @@ def levels(start, step, n=6, digits=3):
     return [round(start + step * i, digits) for i in range(n)]
 
 
+# Units as the vehicle physics reads them: tyre friction is a grip coefficient (1.0 a road tyre on dry
+# asphalt), anti-roll in N per axle per share of suspension travel, drive and brake forces in N over all
+# wheels, the force curve a share of top speed up to which full drive force holds, brake-to-slip in N per
+# wheel. Durability coefficients times the mass (about 1500 kg) give durability points.
 VEHICLES = [
-    # id, name, prefab, texture, grip, antiroll, drive, curve, brake, brakeSlip, durable, wear, unlock, price, camera, repair
-    (1001, "Ambulance", 1.00, 6000, 5200, 0.50, 7000, 1600, 1.00, 0, 0, 1001, 300),
-    (1002, "RapidResponse", 1.06, 6400, 6400, 0.52, 7600, 1700, 0.95, 0, 3000, 1001, 360),
-    (1003, "StarAmbulance", 1.12, 7000, 7600, 0.55, 8400, 1800, 1.30, 1, 8000, 1001, 480),
-    (1004, "MobileClinic", 0.96, 7600, 5600, 0.45, 7200, 1500, 1.60, 2, 9000, 1002, 520),
-    (1005, "HeavyRescue", 1.04, 8000, 8000, 0.50, 9000, 2000, 1.50, 0, 6500, 1002, 600),
+    # id, name, grip, anti-roll, drive, curve, brake, durable, unlock, price, camera, repair
+    (1001, "Ambulance", 1.00, 6000, 5200, 0.50, 7000, 1.00, 0, 0, 1001, 300),
+    (1002, "RapidResponse", 1.06, 6400, 6400, 0.52, 7600, 0.95, 0, 3000, 1001, 360),
+    (1003, "StarAmbulance", 1.12, 7000, 7600, 0.55, 8400, 1.30, 1, 8000, 1001, 480),
+    (1004, "MobileClinic", 0.96, 7600, 5600, 0.45, 7200, 1.60, 2, 9000, 1002, 520),
+    (1005, "HeavyRescue", 1.04, 8000, 8000, 0.50, 9000, 1.50, 0, 6500, 1002, 600),
 ]
 
 
 def vehicle_rows():
     rows = []
-    for (vid, name, grip, anti, drive, curve, brake, slip, dur, unlock, price, cam, repair) in VEHICLES:
+    for (vid, name, grip, anti, drive, curve, brake, dur, unlock, price, cam, repair) in VEHICLES:
         price_scale = 1.0 + (vid - 1001) * 0.25
         power_cost = [0] + [int(round(200 * price_scale * (1.6 ** i), -1)) for i in range(5)]
         control_cost = [0] + [int(round(180 * price_scale * (1.6 ** i), -1)) for i in range(5)]
@@ -82,7 +86,8 @@ def vehicle_rows():
         rows.append([
             vid, name, "Vehicle/" + name, "Texture/Vehicle/" + name, 5,
             levels(grip, 0.04), levels(anti, 400, digits=0), levels(drive, drive * 0.08, digits=0),
-            levels(curve, 0.03), levels(brake, 500, digits=0), levels(slip, 100, digits=0),
+            # each wheel's share of full braking stays below its slip force, so better brakes never lock up
+            levels(curve, 0.03), levels(brake, 500, digits=0), levels(brake / 4 + 100, 150, digits=0),
             levels(dur, 0.2), 0.002, 1.0, 0.0,
             power_cost, control_cost, durable_cost, power_prev, control_prev, durable_prev,
             unlock, "", 5001001 if unlock == 1 else 0, price, cam, "", repair,
