@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "game/config/UtilsTools.h"
 #include "game/config/VehicleContent.h"
+#include "game/dialogs/menu/WarnDialog.h"
 #include "game/props/BaseImpactItem.h"
 #include "game/save/SaveDataManager.h"
 #include "game/vehicle/VehicleData.h"
@@ -22,6 +23,11 @@ VehiclePropertyConfig propertyOf(int vehicleId) {
     return VehiclePropertyConfig(UtilsTools::FindVehicleContent(vehicleId), info.PowerLv, info.ControlLv);
 }
 }  // namespace
+
+std::function<void()>& VehicleImpact::ShowLowDurableWarnDialog() {
+    static std::function<void()> show = [] { WarnDialog::Instance().ShowByAnim(); };
+    return show;
+}
 
 void VehicleImpact::Awake() { Init(); }
 
@@ -62,7 +68,7 @@ void VehicleImpact::ChangeDurable(float value) {
     if (TotalDruable <= 0 || !_vehicleData) return;
     const int id = _vehicleData->VehicleId();
     if (CurSurplusDruablePercent() < LowDurableWarn && !SaveDataManager::Instance().GetDurableWarn(id)) {
-        if (ShowLowDurableWarnDialog) ShowLowDurableWarnDialog();
+        if (ShowLowDurableWarnDialog()) ShowLowDurableWarnDialog()();
         SaveDataManager::Instance().SetDurableWarn(id, true);
     }
 }

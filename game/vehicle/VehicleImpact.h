@@ -17,8 +17,8 @@ public:
     static constexpr float LowDurableWarn = 0.1f;     // share of the total below which the player is warned
     static constexpr const char* IMPACT_ITEM_TAG = "ImpactItem";
 
-    // Shows the low-durability warning dialog (bound by the dialog; nothing is shown while unbound).
-    static inline std::function<void()> ShowLowDurableWarnDialog;
+    // Shows the low-durability warning: the warning dialog, unless a test put something else in.
+    static std::function<void()>& ShowLowDurableWarnDialog();
 
     engine::Ref<VehicleData> _vehicleData;
     engine::Ref<engine::Rigidbody> CurRigidbody;

@@ -1,6 +1,7 @@
 // VehicleFixture.h -- headless world with tables, a fresh save, flat ground and driven vehicles made from their prefabs.
 #pragma once
 #include <cmath>
+#include <functional>
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Node.h"
@@ -21,13 +22,15 @@ protected:
         TestWorld::SetUp();
         ContentManager::ResetInstance();
         SaveDataManager::ResetInstance();
-        VehicleImpact::ShowLowDurableWarnDialog = {};
+        // The warning dialog is the UI's to test; here it is counted.
+        showWarnDialog = VehicleImpact::ShowLowDurableWarnDialog();
+        VehicleImpact::ShowLowDurableWarnDialog() = [this] { ++warningsShown; };
         engine::Node* ground = engine::Node::Create("Ground");
         ground->SetLocalPosition({0, -0.5f, 0});
         ground->AddComponent<engine::BoxCollider>()->SetSize({3000, 1, 3000});
     }
     void TearDown() override {
-        VehicleImpact::ShowLowDurableWarnDialog = {};
+        VehicleImpact::ShowLowDurableWarnDialog() = showWarnDialog;
         SaveDataManager::ResetInstance();
         TestWorld::TearDown();
     }
@@ -68,4 +71,6 @@ protected:
         for (int i = 0; i < 60 * 30 && vc.speed() > 0.05f; ++i) Step();
         return engine::Vec3::Distance(from, vc.node()->position());
     }
+    int warningsShown = 0;
+    std::function<void()> showWarnDialog;  // the game's own: opens the warning dialog
 };

@@ -5,9 +5,11 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/dialogs/menu/WarnDialog.h"
 #include "game/props/FireHydrant.h"
 #include "game/props/FxControlManager.h"
 #include "game/props/FxObject.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/vehicle/VehicleFixture.h"
 
 using engine::Vec3;
@@ -101,8 +103,7 @@ TEST_F(VehicleImpactTest, WearsOnlyAboveOneMetrePerSecondReversingIncluded) {
 }
 
 TEST_F(VehicleImpactTest, LowDurabilityWarnsOncePerVehicleUntilARepair) {
-    int shown = 0;
-    VehicleImpact::ShowLowDurableWarnDialog = [&] { ++shown; };
+    int& shown = warningsShown;
     const float total = impact->TotalDruable;
     impact->CutDurable(total * 0.85f);
     EXPECT_EQ(shown, 0);
@@ -116,6 +117,15 @@ TEST_F(VehicleImpactTest, LowDurabilityWarnsOncePerVehicleUntilARepair) {
     impact->LoadDurableInfo();
     impact->CutDurable(total * 0.95f);
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(VehicleImpactTest, TheWarningIsTheLowDurabilityDialog) {
+    UIManager::Instance();
+    VehicleImpact::ShowLowDurableWarnDialog() = showWarnDialog;
+    EXPECT_FALSE(WarnDialog::Instance().IsVisble());
+    impact->CutDurable(impact->TotalDruable * 0.95f);
+    Step();
+    EXPECT_TRUE(WarnDialog::Instance().IsVisble());
 }
 
 TEST_F(VehicleImpactTest, AHitOnAnythingButStreetFurnitureCostsTheWholeImpulse) {
