@@ -15,34 +15,13 @@
 #include "game/vehicle/VehicleImpact.h"
 #include "game/vehicle/VehicleManager.h"
 #include "game/vehicle/VehicleShowPos.h"
-#include "tests/TestWorld.h"
+#include "tests/game/controls/DriveWorld.h"
 
 using namespace engine;
 using CitySimulation::VehicleManager;
 
 namespace {
-// A city configuration with one show position and the given rescue points, bound to the player data.
-class VehicleManagerTest : public TestWorld {
-protected:
-    void MakeCity(const std::vector<Vec3>& rescuePoints) {
-        Node* city = Node::Create("CityConfig");
-        Node* show = Node::Create("Show1", Node::Create("VehicleShowPos", city));
-        show->SetPosition({10, 0.2f, 10});
-        Node::Create("CameraVehiclePos", show)->SetLocalPosition({0, 2, -6});
-        show->AddComponent<VehicleShowPos>();
-        Node* father = Node::Create("RescuePosFather", city);
-        for (size_t i = 0; i < rescuePoints.size(); ++i) {
-            Node* p = Node::Create("RescuePos_" + std::to_string(i), father);
-            p->SetPosition(rescuePoints[i]);
-            p->SetEulerAngles({0, 90, 0});
-        }
-        PlayerData::Instance()->BindCityConfig(city->AddComponent<CityConfig>());
-        vm = VehicleManager::Instance();
-        vm->DriveCurVehicle();
-    }
-    Node* Vehicle() { return vm->CurDriveVehicleObj(); }
-    VehicleManager* vm = nullptr;
-};
+class VehicleManagerTest : public DriveWorld {};
 }  // namespace
 
 TEST_F(VehicleManagerTest, RescueGoesToTheNearestPointThenCoolsDownForAMinute) {

@@ -1,0 +1,117 @@
+// ControlDialogTest.cpp -- the driving screen: read-out formats, buttons by drive state, the money count-up, the
+// rescue button's two answers, a brake held while the vehicle manager stops the vehicle, the pause lock.
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/config/LanguageManager.h"
+#include "game/controls/CarPhoneInput.h"
+#include "game/controls/ControlDialog.h"
+#include "game/dialogs/menu/InformDialog.h"
+#include "game/dialogs/menu/MakeSureDialog.h"
+#include "game/save/SaveDataManager.h"
+#include "game/ui/PointerHandleEvent.h"
+#include "game/vehicle/VehicleData.h"
+#include "game/vehicle/VehicleLight.h"
+#include "tests/game/controls/DriveWorld.h"
+
+using namespace engine;
+using CitySimulation::DriveState;
+
+namespace {
+class ControlDialogTest : public DriveWorld {
+protected:
+    void SetUp() override {
+        DriveWorld::SetUp();
+        MakeCity({{0, 0.2f, 40}});
+        hud = &ControlDialog::Instance();
+        hud->Show(true, 0);
+        Step();
+    }
+    Node* Widget(const char* path) { return hud->PanelGo()->Find(path); }
+    std::string Money() { return Widget("InfoMoney/TxtValue")->GetComponent<Text>()->text(); }
+    void Click(const char* path) { Widget(path)->GetComponent<Button>()->onClick.Invoke(); }
+    ControlDialog* hud = nullptr;
+};
+}  // namespace
+
+TEST(ControlDialogFormatTest, RescueCountDownAndSpeed) {
+    const std::pair<float, const char*> times[] = {{600, "10:00"}, {5, "00:05"}, {59.7f, "00:59"}, {60, "01:00"},
+                                                   {0, "00:00"}, {-1, "00:00"}, {3599, "59:59"}};
+    for (auto [s, want] : times) EXPECT_EQ(ControlDialog::FormatRescueTime(s), want) << s;
+    EXPECT_EQ(ControlDialog::FormatSpeed(-3.0f), "11");
+    EXPECT_EQ(ControlDialog::FormatSpeed(10.0f), "36");
+}
+
+TEST_F(ControlDialogTest, FreeDrivingShowsTheMenuButtonAMissionThePause) {
+    EXPECT_TRUE(Widget("BtnMenu")->activeSelf());
+    EXPECT_FALSE(Widget("BtnPause")->activeSelf());
+    hud->Hide();
+    vm->SetDriveState(DriveState::Mission);
+    hud->Show(true, 0);
+    EXPECT_FALSE(Widget("BtnMenu")->activeSelf());
+    EXPECT_TRUE(Widget("BtnPause")->activeSelf());
+}
+
+TEST_F(ControlDialogTest, MoneyCountsUpOverASecondAndRestartsFromWhatIsShown) {
+    SaveDataManager& save = SaveDataManager::Instance();
+    save.AddMoney(100 - save.Money());
+    hud->Hide();
+    hud->Show(true, 0);
+    EXPECT_EQ(Money(), "100");
+    save.AddMoney(100);
+    RunSeconds(0.5f);
+    const int half = std::stoi(Money());
+    EXPECT_GT(half, 140);
+    EXPECT_LT(half, 160);
+    save.AddMoney(100);  // 300 now: the count goes on from what is shown
+    RunSeconds(0.5f);
+    const int later = std::stoi(Money());
+    EXPECT_GT(later, half);
+    EXPECT_LT(later, 300);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Money(), "300");
+}
+
+TEST_F(ControlDialogTest, RescueAsksFirstAndIsRefusedDuringTheCoolDown) {
+    Click("BtnRescue");
+    EXPECT_TRUE(MakeSureDialog::Instance().IsVisble());
+    EXPECT_EQ(MakeSureDialog::Instance().PanelGo()->Find("Window/TxtInfo")->GetComponent<Text>()->text(),
+              LanguageManager::Instance().GetValue(1016008));
+    MakeSureDialog::Instance().PanelGo()->Find("Window/BtnYes")->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_FALSE(vm->CanCallResuceService);
+    Step();
+    EXPECT_EQ(hud->RescueText(), "01:00");
+    Step(2);
+    EXPECT_EQ(hud->RescueText(), "00:59");
+    RunSeconds(1);
+    Click("BtnRescue");
+    EXPECT_EQ(InformDialog::Instance().Message(), LanguageManager::Instance().GetValueToFormat(1027006, {"60"}));
+    RunSeconds(60);
+    EXPECT_EQ(hud->RescueText(), LanguageManager::Instance().GetValue(1015003));
+}
+
+TEST_F(ControlDialogTest, ABrakeHeldWhileTheVehicleIsStoppedIsLetGoAndTheLaterLiftChangesNothing) {
+    auto* brake = Widget("BtnBrake")->GetComponent<PointerHandleEvent>();
+    CarPhoneInput* input = vm->CarPhoneInput.get();
+    VehicleLight* light = vm->CurVehicleData()->VehicleLight.get();
+    brake->OnPointerDown({});
+    EXPECT_TRUE(input->IsBakeOn);
+    vm->StopCurVehicleToGearP();
+    EXPECT_FALSE(input->IsBakeOn);
+    EXPECT_FLOAT_EQ(input->BakeAxis, 0);
+    const bool lightOn = light && light->BrakeLight && light->BrakeLight->activeSelf();
+    brake->OnPointerUp({});
+    if (light && light->BrakeLight) {
+        EXPECT_EQ(light->BrakeLight->activeSelf(), lightOn);
+    }
+    // The next press and lift work as usual again.
+    brake->OnPointerDown({});
+    EXPECT_TRUE(input->IsBakeOn);
+    brake->OnPointerUp({});
+    EXPECT_FALSE(input->IsBakeOn);
+}
+
+TEST_F(ControlDialogTest, ThePauseLockShowsOnlyItsMessage) {
+    hud->SetGuideLockPauseFuncation(true);
+    Click("BtnPause");
+    EXPECT_EQ(InformDialog::Instance().Message(), LanguageManager::Instance().GetValue(1027001));
+}
