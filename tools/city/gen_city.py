@@ -66,6 +66,15 @@ MATERIALS = {
     "StadiumSeat": {"color": [0.2, 0.4, 0.8, 1]},
     "LampGlow": {"color": [1, 0.95, 0.8, 1], "emission": [0.8, 0.75, 0.55]},
     "Barrier": {"color": [0.85, 0.85, 0.82, 1]},
+    "SignalBox": {"color": [0.12, 0.12, 0.13, 1]},
+    "LampRed": {"color": [1, 0.15, 0.1, 1], "emission": [0.9, 0.1, 0.05]},
+    "LampGreen": {"color": [0.2, 1, 0.4, 1], "emission": [0.1, 0.8, 0.3]},
+    "LampOff": {"color": [0.25, 0.25, 0.22, 1]},
+    "CarRed": {"color": [0.75, 0.12, 0.12, 1]},
+    "CarBlue": {"color": [0.15, 0.3, 0.7, 1]},
+    "CarSilver": {"color": [0.72, 0.74, 0.78, 1]},
+    "CarGlass": {"color": [0.12, 0.15, 0.2, 1]},
+    "Tyre": {"color": [0.07, 0.07, 0.08, 1]},
     "BarrierStripe": {"color": [0.9, 0.2, 0.15, 1]},
 }
 
@@ -589,6 +598,48 @@ def lamp(x, z, axis, side):
     colliders.add("Lamps", "Default", (x, KERB + 3.5, z), (0.25, 7.0, 0.25))
 
 
+def traffic_lights():
+    """Signals on two opposite corners of every crossing, facing the traffic that comes towards them."""
+    for i, x in enumerate(RX):
+        for j, z in enumerate(RZ):
+            for sx, sz in ((1, 1), (-1, -1)):
+                px, pz = x + sx * (HALF + 0.7), z + sz * (HALF + 0.7)
+                metal = chunks.mesh(px, pz, "Metal")
+                metal.cylinder((px, KERB + 2.4, pz), 0.1, 4.8, segments=6, caps=False)
+                # one head faces along x, one along z; the lit colour alternates so the two roads differ
+                for axis, green in (("x", (i + j) % 2 == 0), ("z", (i + j) % 2 == 1)):
+                    hx, hz = (px, pz - sz * 0.35) if axis == "x" else (px - sx * 0.35, pz)
+                    chunks.mesh(hx, hz, "SignalBox").box((hx, KERB + 4.3, hz), (0.32, 0.95, 0.32))
+                    face = (sx * 0.17, 0) if axis == "x" else (0, sz * 0.17)
+                    for k, lamp in enumerate(("LampRed", "LampOff", "LampGreen")):
+                        mat = lamp if (lamp == "LampRed") != green else "LampOff"
+                        ly = KERB + 4.6 - k * 0.3
+                        chunks.mesh(hx, hz, mat).box((hx + face[0], ly, hz + face[1]), (0.22, 0.22, 0.22))
+                colliders.add("Lamps", "Default", (px, KERB + 2.4, pz), (0.25, 4.8, 0.25))
+
+
+def parked_car(group, x, z, yaw, material):
+    """A parked saloon, turned by yaw (0 faces +z)."""
+    body = chunks.mesh(x, z, material)
+    body.box((x, 0.6, z), (1.8, 0.7, 4.3), yaw=yaw)
+    body.box((x, 1.2, z), (1.6, 0.55, 2.2), yaw=yaw)
+    chunks.mesh(x, z, "CarGlass").box((x, 1.2, z), (1.62, 0.42, 2.1), yaw=yaw, faces=("+x", "-x", "+z", "-z"))
+    for dx in (-0.8, 0.8):
+        for dz in (-1.35, 1.35):
+            ox, oz = (dx, dz) if yaw % 180 == 0 else (dz, dx)
+            chunks.mesh(x, z, "Tyre").cylinder((x + ox, 0.33, z + oz), 0.33, 0.25, segments=10,
+                                               axis="x" if yaw % 180 == 0 else "z")
+    size = (1.8, 1.5, 4.3) if yaw % 180 == 0 else (4.3, 1.5, 1.8)
+    colliders.add(group, "Building", (x, 0.75, z), size)
+
+
+def forecourt_parking():
+    """Cars in the hospital's bays, clear of the delivery point and the show position."""
+    fx1 = FORE_RECT[2]
+    for z, mat in ((FORE_RECT[1] + 9.5, "CarSilver"), (FORE_RECT[1] + 16.5, "CarRed"), (FORE_RECT[1] + 37.5, "CarBlue")):
+        parked_car("Block_2_6", fx1 - 5.5, z, 90, mat)
+
+
 def billboards(rng):
     """Big advertising boards on a few roofs along the main roads, for way-finding."""
     picks = [(45, 40), (-35, -120), (125, 120), (205, -40), (-195, 200)]
@@ -722,6 +773,8 @@ def main():
     skyline(rng)
     roads()
     lamps()
+    traffic_lights()
+    forecourt_parking()
     billboards(rng)
     items, item_count = street_items(rng)
 
