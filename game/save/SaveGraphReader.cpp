@@ -75,18 +75,12 @@ int32_t SaveGraphReader::Int(const NrbfValue& v) {
     return static_cast<int32_t>(v.integer);
 }
 
-int32_t SaveGraphReader::Enum(const NrbfValue& v, const char* type, int32_t min, int32_t max) {
-    int32_t value;
-    if (v.kind == NrbfValue::Kind::Primitive) {
-        value = Int(v);
-    } else {
-        const NrbfObject& o = Deref(v, type);
-        Expect(o, type);
-        Members(o, {"value__"});
-        value = Int(*o.Member("value__"));
-    }
-    if (value < min || value > max) _r.Fail(std::string(type) + " value " + std::to_string(value) + " out of range", v.offset);
-    return value;
+int32_t SaveGraphReader::Enum(const NrbfValue& v, const char* type) {
+    if (v.kind == NrbfValue::Kind::Primitive) return Int(v);
+    const NrbfObject& o = Deref(v, type);
+    Expect(o, type);
+    Members(o, {"value__"});
+    return Int(*o.Member("value__"));
 }
 
 bool SaveGraphReader::Bool(const NrbfValue& v) {
@@ -146,7 +140,7 @@ TaskInfo SaveGraphReader::Task(const NrbfObject& o) {
     t.PriorityWeight = Int(*o.Member("PriorityWeight"));
     t.EnterCount = Int(*o.Member("EnterCount"));
     t.FinishCount = Int(*o.Member("FinishCount"));
-    t.TaskType = static_cast<TaskType>(Enum(*o.Member("TaskType"), "TaskType", 0, 1));
+    t.TaskType = static_cast<TaskType>(Enum(*o.Member("TaskType"), "TaskType"));
     t.DayFinishCount = Int(*o.Member("DayFinishCount"));
     t.Record = Int(*o.Member("Record"));
     return t;
@@ -167,7 +161,7 @@ SaveDataContent SaveGraphReader::Root() {
     SaveDataContent s;
     Dictionary(Need(o, "DicVehicleInfo"), "VehicleInfo", s.DicVehicleInfo, [this](const NrbfObject& v) { return Vehicle(v); });
     s.CurDriveVehicleId = Int(Need(o, "CurDriveVehicleId"));
-    s.CurControlMode = static_cast<ControlMode>(Enum(Need(o, "CurControlMode"), "ControlMode", 0, 3));
+    s.CurControlMode = static_cast<ControlMode>(Enum(Need(o, "CurControlMode"), "ControlMode"));
     Dictionary(Need(o, "DicTaskInfo"), "TaskInfo", s.DicTaskInfo, [this](const NrbfObject& t) { return Task(t); });
     Dictionary(Need(o, "DicItemInfo"), "ItemInfo", s.DicItemInfo, [this](const NrbfObject& i) { return Item(i); });
     s.LastLoginDay = Int(Need(o, "LastLoginDay"));

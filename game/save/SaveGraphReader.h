@@ -26,8 +26,9 @@ private:
     int32_t Int(const NrbfValue& v);
     bool Bool(const NrbfValue& v);
     float Single(const NrbfValue& v);
-    // An enumeration member: its boxed form (a class with "value__") or a plain Int32, within [min, max].
-    int32_t Enum(const NrbfValue& v, const char* type, int32_t min, int32_t max);
+    // An enumeration member: its boxed form (a class with "value__") or a plain Int32. Any value is kept, as
+    // .NET keeps it: the game treats values it does not know (a task type other than the two) by its rules.
+    int32_t Enum(const NrbfValue& v, const char* type);
     template <class V, class F>
     void Dictionary(const NrbfValue& v, const char* valueType, SaveDictionary<V>& out, F readValue);
     VehicleInfo Vehicle(const NrbfObject& o);

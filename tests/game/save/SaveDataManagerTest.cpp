@@ -120,6 +120,13 @@ TEST_F(SaveDataManagerTest, NewBestRules) {
     EXPECT_EQ(s.GetTaskInfo(2001).Record, 0);
     EXPECT_TRUE(s.CheckRecordIsNewBest(2001, 1));  // more score is better
     EXPECT_FALSE(s.CheckRecordIsNewBest(2001, 0));
+
+    SaveDataContent other = s.Content();  // a saved task of a type the game does not know never beats its record
+    other.DicTaskInfo.Find(1001)->TaskType = static_cast<TaskType>(7);
+    auto& settings = SaveDataManager::Settings();
+    DatFileTools::SaveToDat(s.PATH_DATA(), AesEncryptTools::AesEncrypt(DatFileTools::Object2Bytes(other),
+                                                                         settings.AES_KEY, settings.AES_IV));
+    EXPECT_FALSE(reopen().CheckRecordIsNewBest(1001, 1));
 }
 
 TEST_F(SaveDataManagerTest, EndlessRewardIsAShareOfTheScoreRoundedUp) {

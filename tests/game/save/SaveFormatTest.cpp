@@ -75,6 +75,13 @@ TEST(SaveFormat, RoundTripsWhateverTheTrailingZeros) {
     EXPECT_EQ(SaveDataSerializer::Bytes2Object(untyped), record);
 }
 
+TEST(SaveFormat, EnumerationValuesOutsideTheKnownOnesAreKept) {
+    SaveDataContent record = fixtureRecord();
+    record.CurControlMode = static_cast<ControlMode>(9);
+    record.DicTaskInfo.Find(1001)->TaskType = static_cast<TaskType>(7);
+    EXPECT_EQ(SaveDataSerializer::Bytes2Object(SaveDataSerializer::Object2Bytes(record)), record);
+}
+
 TEST(SaveFormat, EmptyDictionariesRoundTrip) {
     SaveDataContent empty;
     empty.CurControlMode = ControlMode::ButtonSteer;
