@@ -1,14 +1,18 @@
 // RenderBench.cpp -- frame cost in a real window (Mesa llvmpipe under Xvfb): a synthetic city and the game's city.
 // Run: xvfb-run -s "-screen 0 1280x720x24" build/rd_bench --benchmark_filter=Render
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/BackendFactory.h"
@@ -36,6 +40,19 @@ public:
     }
 };
 
+double processCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_usec) / 1000; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 SdlWindowBackend* openWindow(benchmark::State& state) {
     if (auto* b = dynamic_cast<SdlWindowBackend*>(&Application::backend())) return b;
     WindowOptions o;
@@ -61,6 +78,7 @@ std::shared_ptr<Material> colour(float r, float g, float b) {
 void measure(benchmark::State& state, SdlWindowBackend& w) {
     std::vector<double> frame, draw, present;
     for (int i = 0; i < 30; ++i) Application::Frame(1.0f / 60.0f);  // warm up: uploads, batches
+    const double cpu0 = processCpuMs(), main0 = threadCpuMs();
     for (int i = 0; i < 300; ++i) {
         auto t0 = Clock::now();
         Application::Frame(1.0f / 60.0f);
@@ -72,10 +90,19 @@ void measure(benchmark::State& state, SdlWindowBackend& w) {
         std::sort(v.begin(), v.end());
         return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
     };
+    // All threads (the software rasteriser's too): the work a frame takes, whatever else loads the machine.
+    state.counters["cpu_ms_per_frame"] = (processCpuMs() - cpu0) / 300;
+    // The main thread alone: game, draw submission and the rasteriser's vertex and binning stages.
+    state.counters["main_cpu_ms_per_frame"] = (threadCpuMs() - main0) / 300;
     state.counters["frame_median_ms"] = pct(frame, 0.5);
     state.counters["frame_p90_ms"] = pct(frame, 0.9);
     state.counters["render_median_ms"] = pct(draw, 0.5);
     state.counters["present_median_ms"] = pct(present, 0.5);
+    // RD_BENCH_SHOT=file.png keeps a picture of what was measured.
+    if (const char* shot = std::getenv("RD_BENCH_SHOT")) {
+        std::string why;
+        if (w.Screenshot(shot, why)) Application::Frame(1.0f / 60.0f);
+    }
     const auto& st = w.renderer().stats();
     state.counters["draw_calls"] = st.drawCalls;
     state.counters["static_batches"] = st.staticBatchesDrawn;
@@ -170,6 +197,16 @@ void BM_RenderGameCity(benchmark::State& state) {
          ++i)
         Application::Frame(1.0f / 60.0f);
     for (int i = 0; i < 120; ++i) Application::Frame(1.0f / 60.0f);  // the loading screen lifts
+    // Until the game's own cameras draw the city, look down the street from the hospital like a chase camera.
+    bool gameCamera = false;
+    for (Camera* c : Camera::allCameras()) gameCamera |= !c->targetTexture && (c->cullingMask & ~Layers::Mask(Layers::UI)) != 0;
+    if (!gameCamera) {
+        Node* cam = Node::Create("BenchCamera");
+        cam->SetPosition({-115, 4, 245});
+        cam->SetEulerAngles({10, 120, 0});
+        cam->AddComponent<Camera>()->farClipPlane = 600;
+    }
+    state.counters["game_camera"] = gameCamera ? 1 : 0;
     for (auto _ : state) measure(state, *w);
     Application::Reset();
     std::filesystem::remove_all(data);

@@ -1,6 +1,8 @@
 // Material.cpp -- materials from asset fields and material resource files.
 #include "engine/render/Material.h"
 
+#include <map>
+
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
@@ -56,7 +58,15 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& j, const std:
         return m;
     }
     if (!j.is_object()) throw Error(where + ": a material is a resource path or an object");
-    return fromObject(j, where);
+    // Equal inline materials share one object, so copies of a prefab batch together (edits go through
+    // MeshRenderer::EditableMaterial, which copies).
+    static std::map<std::string, std::weak_ptr<Material>> shared;
+    const std::string key = j.dump();
+    if (auto it = shared.find(key); it != shared.end())
+        if (auto m = it->second.lock()) return m;
+    auto m = fromObject(j, where);
+    shared[key] = m;
+    return m;
 }
 
 }  // namespace engine

@@ -32,7 +32,8 @@ public:
     // Sets the texture by resource path ("" clears it); false when the resource does not exist.
     bool SetMainTexture(const std::string& path);
 
-    // An inline object or a resource path string; throws engine::Error naming what is wrong.
+    // An inline object or a resource path string; throws engine::Error naming what is wrong. Both forms
+    // give shared materials: copy before editing (MeshRenderer::EditableMaterial does).
     static std::shared_ptr<Material> FromJson(const nlohmann::json& j, const std::string& where);
 };
 

@@ -103,7 +103,7 @@ void Renderer::drawCamera(Camera& cam, int screenW, int screenH) {
 
     const Mat4 view = cam.worldToCameraMatrix();
     const Mat4 viewProj = cam.projectionMatrix() * view;
-    clear(cam, viewProj);
+    clear(cam);
     collect(cam, viewProj);
     setFrameUniforms(cam, viewProj);
 
@@ -112,6 +112,7 @@ void Renderer::drawCamera(Camera& cam, int screenW, int screenH) {
     // Near to far: the depth test then rejects hidden pixels before they are shaded.
     std::sort(opaque_.begin(), opaque_.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
     drawList(opaque_);
+    if (cam.clearFlags == Camera::ClearFlags::Skybox) drawSky(viewProj);
 
     std::sort(transparent_.begin(), transparent_.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);
@@ -125,7 +126,7 @@ void Renderer::drawCamera(Camera& cam, int screenW, int screenH) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::clear(const Camera& cam, const Mat4& viewProj) {
+void Renderer::clear(const Camera& cam) {
     switch (cam.clearFlags) {
         case Camera::ClearFlags::SolidColor: {
             const Color& c = cam.backgroundColor;
@@ -133,28 +134,29 @@ void Renderer::clear(const Camera& cam, const Mat4& viewProj) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case Camera::ClearFlags::Skybox: {
-            glClear(GL_DEPTH_BUFFER_BIT);
-            const auto& rs = RenderSettings::current();
-            Mat4 inv = viewProj.Inverse();
-            glUseProgram(sky_.id());
-            glUniformMatrix4fv(skyInvViewProj_, 1, GL_FALSE, inv.m);
-            glUniform3f(skySky_, rs.skyColor.r, rs.skyColor.g, rs.skyColor.b);
-            glUniform3f(skyHorizon_, rs.horizonColor.r, rs.horizonColor.g, rs.horizonColor.b);
-            glDepthMask(GL_FALSE);
-            glDisable(GL_CULL_FACE);
-            glBindVertexArray(skyVao_);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            glDepthMask(GL_TRUE);
-            ++stats_.drawCalls;
-            break;
-        }
+        case Camera::ClearFlags::Skybox:  // the sky itself is drawn after the opaque geometry
         case Camera::ClearFlags::Depth:
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
         case Camera::ClearFlags::Nothing:
             break;
     }
+}
+
+void Renderer::drawSky(const Mat4& viewProj) {
+    // At the far plane, after the opaque geometry: only the pixels nothing covers are shaded.
+    const auto& rs = RenderSettings::current();
+    Mat4 inv = viewProj.Inverse();
+    glUseProgram(sky_.id());
+    glUniformMatrix4fv(skyInvViewProj_, 1, GL_FALSE, inv.m);
+    glUniform3f(skySky_, rs.skyColor.r, rs.skyColor.g, rs.skyColor.b);
+    glUniform3f(skyHorizon_, rs.horizonColor.r, rs.horizonColor.g, rs.horizonColor.b);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
 }
 
 void Renderer::collect(const Camera& cam, const Mat4& viewProj) {

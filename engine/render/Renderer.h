@@ -36,7 +36,8 @@ private:
         float distance;
     };
     void drawCamera(Camera& cam, int screenW, int screenH);
-    void clear(const Camera& cam, const Mat4& viewProj);
+    void clear(const Camera& cam);
+    void drawSky(const Mat4& viewProj);
     void collect(const Camera& cam, const Mat4& viewProj);
     void setFrameUniforms(const Camera& cam, const Mat4& viewProj);
     void drawList(std::vector<Draw>& list);

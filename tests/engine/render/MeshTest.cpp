@@ -100,6 +100,11 @@ TEST_F(MeshTest, ResourceFileAndEditableCopy) {
     EXPECT_FALSE(rb->sharedMaterial(0)->lit);
     EXPECT_TRUE(rb->sharedMaterial(1)->emissive());
     EXPECT_EQ(rb->sharedMaterial(2), nullptr);
+    // Equal inline materials are one object (prefab copies batch together); editing one copies it.
+    rb->Deserialize(FieldReader(json::parse(R"({"material":{"color":"#FF000080"}})"), b));
+    EXPECT_EQ(rb->sharedMaterial(0), ra->sharedMaterial(0));
+    rb->EditableMaterial(0)->color = Color::white();
+    EXPECT_NEAR(ra->sharedMaterial(0)->color.a, 128 / 255.0f, 1e-4f);
 
     // Denting one vehicle's body leaves the other's alone and bumps the version the renderer watches.
     uint64_t before = ra->contentVersion();
