@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the driving screen, start screen and notice panels and their clips under assets/UIDialog.
+"""Writes the driving screen, start screen and notice panels and their clips under assets/UIDialog, and the
+message and map legend items under assets/UIComponet.
 
 Run from the repository root: python3 tools/drive/gen_drive_panels.py
 The layouts are on the 1280x720 reference canvas; anchors as in the editor, (0, 0) bottom-left.
@@ -283,6 +284,20 @@ def notice_clips():
             clip("MessageItemShow", 2.2, [curve("", "alpha", [[0, 0], [0.25, 1], [1.8, 1], [2.2, 0]])])]
 
 
+# ---- pooled list items -----------------------------------------------------------------------------------------
+
+def message_item():
+    return node("MessageItem", rect((0.5, 0.5), (0, 0), (760, 60)),
+                [{"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}, img(PANEL, SPRITE_ROUND, raycast=False),
+                 anim("MessageItemShow")], [node("TxtMessage", rect(stretch=True), [text("", 24)])])
+
+
+def map_icon_item():
+    return node("MapIconItem", rect((0.5, 0.5), (0, 0), (220, 48)), [], [
+        node("Icon", rect((0, 0.5), (28, 0), (40, 40)), [img(WHITE, raycast=False)]),
+        node("Des", rect((1, 0.5), (-8, 0), (160, 40), (1, 0.5)), [text("", 22, "MiddleLeft")])])
+
+
 def write(rel, obj):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -298,6 +313,8 @@ def main():
     write("WarnWindowPanel.json", warn_panel())
     write("InformDialog.json", inform_panel())
     write("NoMoneyYipsPanel.json", no_money_panel())
+    write("../UIComponet/MessageItem.json", message_item())
+    write("../UIComponet/MapIconItem.json", map_icon_item())
     for c in control_clips() + start_clips() + notice_clips():
         write("Clips/%s.json" % c["name"], c)
 
