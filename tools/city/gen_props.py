@@ -315,13 +315,13 @@ WORLD = ["Default", "DriveVehicle", "Building", "Ground"]
 
 def cameras():
     write("Camera/Camera_ChooseVehicle", {"name": "Camera_ChooseVehicle", "components": [
-        {"type": "Camera", "fieldOfView": 45, "near": 0.3, "far": 650, "clearFlags": "Skybox", "cullingMask": WORLD}]})
+        {"type": "Camera", "fieldOfView": 45, "near": 0.3, "far": 560, "clearFlags": "Skybox", "cullingMask": WORLD}]})
     write("Camera/CameraDriveFollow", {"name": "CameraDriveFollow", "children": [
         {"name": "Camera", "tag": "MainCamera", "components": [
-            {"type": "Camera", "fieldOfView": 60, "near": 0.3, "far": 650, "clearFlags": "Skybox", "cullingMask": WORLD}]}]})
+            {"type": "Camera", "fieldOfView": 60, "near": 0.3, "far": 560, "clearFlags": "Skybox", "cullingMask": WORLD}]}]})
     write("Camera/CameraExhibitionVehicle", {"name": "CameraExhibitionVehicle", "children": [
         {"name": "Camera", "components": [
-            {"type": "Camera", "fieldOfView": 40, "near": 0.3, "far": 650, "clearFlags": "Skybox",
+            {"type": "Camera", "fieldOfView": 40, "near": 0.3, "far": 560, "clearFlags": "Skybox",
              "cullingMask": ["Default", "ExhibitionVehicle", "Building", "Ground"]}]}]})
     # The map sees the city and the icons, never the vehicles' own bodies (their icons stand for them).
     mask = ["Default", "Building", "Ground", "MiniMap"]
