@@ -34,6 +34,7 @@
 #include "game/ui/FlashTxt.h"
 #include "game/ui/PointerHandleEvent.h"
 #include "game/ui/UIContent.h"
+#include "game/ui/UIManager.h"
 #include "game/vehicle/GearBox.h"
 #include "game/vehicle/VehicleData.h"
 #include "game/vehicle/VehicleImpact.h"
@@ -209,7 +210,7 @@ void ControlDialog::OnBtnClick(engine::Button* btn) {
         else engine::Log::Info("ControlDialog", "no mission is running, so there is no pause dialog to show");
     } else if (btn == _btnMainMenu.get()) {
         UISounds::Instance()->PlaySound(UISoundType::BtnClick, 0);
-        HideByAnim([] { engine::Log::Info("ControlDialog", "MainMenuDialog is not part of this build yet"); });
+        HideByAnim([this] { ShowMainMenu(); });
     } else if (btn == _btnSafety.get()) {
         OpenDriveControl();
         BroadcastMessageManager::Instance()->InvokeWearSafyBeltEvent();
@@ -258,7 +259,18 @@ void ControlDialog::TryStopBrake() {
 }
 
 void ControlDialog::GuideOpenMainmenu() {
-    HideByAnim([] { engine::Log::Info("ControlDialog", "MainMenuDialog is not part of this build yet"); });
+    HideByAnim([this] { ShowMainMenu(); });
+}
+
+void ControlDialog::ShowMainMenu() {
+    if (IBaseDialog* menu = UIManager::Instance()->GetDialog(UIDialogType::MainMenu)) {
+        menu->Show();
+        menu->SetHierarchy(true, 0);
+        return;
+    }
+    // Without a main menu in the build the player is put straight back in the driving seat.
+    engine::Log::Info("ControlDialog", "MainMenuDialog is missing from this build: back to the driving screen");
+    Show(true, 0);
 }
 
 void ControlDialog::GuideToSelectGearD() {

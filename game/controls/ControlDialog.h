@@ -79,6 +79,8 @@ private:
     void OnGasDown(const engine::PointerEventData&);
     void OnGasUp(const engine::PointerEventData&);
     void OnHideAnimEnd();
+    // The main menu on top, or back to this screen when the build has none.
+    void ShowMainMenu();
     void SwitchControlMode(int mode);
     void UpdateMoneyShow();
 

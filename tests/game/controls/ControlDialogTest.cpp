@@ -1,5 +1,7 @@
 // ControlDialogTest.cpp -- the driving screen: read-out formats, buttons by drive state, the money count-up, the
 // rescue button's two answers, a brake held while the vehicle manager stops the vehicle, the pause lock.
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/config/LanguageManager.h"
@@ -114,4 +116,14 @@ TEST_F(ControlDialogTest, ThePauseLockShowsOnlyItsMessage) {
     hud->SetGuideLockPauseFuncation(true);
     Click("BtnPause");
     EXPECT_EQ(InformDialog::Instance().Message(), LanguageManager::Instance().GetValue(1027001));
+}
+
+TEST_F(ControlDialogTest, TheMenuButtonWithoutAMainMenuLogsItAndReturnsToDriving) {
+    auto& log = CaptureLog();
+    Click("BtnMenu");
+    RunSeconds(0.5f);  // the leaving clip plays out
+    EXPECT_TRUE(hud->IsVisble());
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                        "[ControlDialog] MainMenuDialog is missing from this build: back to the driving screen"),
+              log.end());
 }
