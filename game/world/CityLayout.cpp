@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
+#include "engine/core/Layers.h"
 #include "engine/platform/FileIO.h"
 
 using nlohmann::json;
@@ -33,7 +34,10 @@ struct Walker {
         const Mat4 world = parent * Mat4::TRS(vec(j, "position", {0, 0, 0}), Quat::Euler(vec(j, "rotation", {0, 0, 0})),
                                               vec(j, "scale", {1, 1, 1}));
         const Vec3 at = world.MultiplyPoint({0, 0, 0});
-        const bool building = j.contains("layer") ? j["layer"] == "Building" : parentIsBuilding;
+        bool building = parentIsBuilding;
+        if (j.contains("layer"))  // by name or by number, as asset files may give it
+            building = j["layer"].is_number() ? j["layer"].get<int>() == engine::Layers::Building
+                                              : j["layer"].get<std::string>() == "Building";
         if (role == kItems && j.contains("prefab")) out.impactItems.push_back({at, path});
         if (role == kRescue) out.rescuePoints.push_back({at, path});
         if (hasComponent(j, "VehicleShowPos")) out.showPositions.push_back({at, path});

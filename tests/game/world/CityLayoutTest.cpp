@@ -25,7 +25,8 @@ TEST_F(CityLayoutTest, ComposesNodePosesAndSortsWhatTheSceneHolds) {
       { "name": "Block", "layer": "Building", "position": [10, 0, 10], "rotation": [0, 90, 0], "children": [
           { "name": "Wall", "components": [ { "type": "BoxCollider", "center": [0, 5, 0], "size": [4, 10, 2] },
                                             { "type": "BoxCollider", "isTrigger": true, "size": [50, 50, 50] } ] } ] },
-      { "name": "Park", "components": [ { "type": "BoxCollider", "size": [9, 1, 9] } ] } ] })");
+      { "name": "Park", "components": [ { "type": "BoxCollider", "size": [9, 1, 9] } ] },
+      { "name": "Kiosk", "layer": 11, "position": [-50, 0, 0], "components": [ { "type": "BoxCollider" } ] } ] })");
     CityLayout city = CityLayout::FromJson(scene);
 
     ASSERT_EQ(city.showPositions.size(), 1u);
@@ -37,8 +38,9 @@ TEST_F(CityLayoutTest, ComposesNodePosesAndSortsWhatTheSceneHolds) {
     ASSERT_EQ(city.rescuePoints.size(), 1u);  // only the direct child
     EXPECT_NEAR(city.rescuePoints[0].position.z, -7, 1e-4);
     // The wall inherits the Building layer and is turned a quarter: 2 wide in x, 4 in z. The trigger and the
-    // Default-layer park do not count.
-    ASSERT_EQ(city.buildings.size(), 1u);
+    // Default-layer park do not count; the kiosk names its layer by number.
+    ASSERT_EQ(city.buildings.size(), 2u);
+    EXPECT_EQ(city.buildings[1].node, "Kiosk");
     EXPECT_NEAR(city.buildings[0].min.x, 9, 1e-3);
     EXPECT_NEAR(city.buildings[0].max.x, 11, 1e-3);
     EXPECT_NEAR(city.buildings[0].min.z, 8, 1e-3);
