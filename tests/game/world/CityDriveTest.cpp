@@ -165,3 +165,30 @@ TEST_F(CityDriveTest, TheAmbulanceKnocksOverOneStreetItemOfEachKind) {
     // the hydrant's water effect and every hit ran without an error
     for (auto& line : log) EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
 }
+
+// The street furniture as the city places it: after settling, every item still stands on its sidewalk.
+TEST_F(CityDriveTest, StreetItemsSettleOnTheirSidewalks) {
+    auto scene = engine::LoadPrefab("Scenes/City");
+    const nlohmann::json* items = nullptr;
+    for (auto& root : scene->root["roots"])
+        if (root.value("name", "") == "CityStartIn")
+            for (auto& c : root["children"])
+                if (c.value("name", "") == "CityConfig")
+                    for (auto& g : c["children"])
+                        if (g.value("name", "") == "ImpactItem") items = &g;
+    ASSERT_NE(items, nullptr);
+    Node* group = engine::InstantiateJson(*items, nullptr, "Scenes/City");
+    std::vector<BaseImpactItem*> all;
+    group->GetComponentsInChildren<BaseImpactItem>(all);
+    ASSERT_GE(all.size(), 150u);
+    RunSeconds(3);
+    const float kerb = 0.15f;
+    int sunk = 0, tipped = 0;
+    for (auto* item : all) {
+        const Vec3 p = item->node()->position();
+        sunk += std::fabs(p.y - kerb) > 0.05f;
+        tipped += item->node()->up().y < 0.95f;
+    }
+    EXPECT_EQ(sunk, 0) << "items off their sidewalk's height";
+    EXPECT_EQ(tipped, 0) << "items fell over on their own";
+}
