@@ -70,8 +70,6 @@ public:
     // What the screen shows now (the dump and tests read it).
     std::string SpeedText() const;
     std::string RescueText() const;
-    MiniMapSubDialog* MiniMap() const { return _miniMapSubDialog.get(); }
-    GearSelect* Gears() const { return _gearSelect.get(); }
 
 private:
     void OnBrakeDown(const engine::PointerEventData&);

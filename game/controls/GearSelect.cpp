@@ -48,12 +48,3 @@ void GearSelect::RefreshGeatShow() {
     if (_selectGearD) _selectGearD->SetActive(_curGearSelector == G::D);
     if (_selectGearR) _selectGearR->SetActive(_curGearSelector == G::R);
 }
-
-engine::Button* GearSelect::Button(TransmissionGearSelector gear) const {
-    switch (gear) {
-        case G::P: return _btnGearP.get();
-        case G::D: return _btnGearD.get();
-        case G::R: return _btnGearR.get();
-    }
-    return nullptr;
-}

@@ -20,7 +20,6 @@ public:
     void EnableSelectGear(TransmissionGearSelector curGearSelector);
     void DisEnableSelectGear();
     void RefreshGeatShow();
-    engine::Button* Button(TransmissionGearSelector gear) const;
 
 private:
     engine::Ref<engine::Node> _rootGo;

@@ -117,17 +117,21 @@ void HudKeyboardInput::SteerWheel(float axis) {
     engine::Node* wheel = _panel->Find("Steering1/ImgSteering");
     auto* mode = _panel->GetComponent<ControlModeEmulation>();
     if (std::fabs(axis) < 0.05f || !mode) return Release(_steer);
-    auto* rt = engine::RectTransform::Of(wheel);
-    Vec2 corners[4];
-    rt->GetScreenCorners(corners);
-    const float radius = (corners[2].y - corners[0].y) * 0.35f;
-    if (!_steer.down && !Press(_steer, wheel, {0, radius})) return;
+    if (!_steer.down) {
+        // Taken from the wheel's size on screen when pressing: the wheel turns, so its corners move afterwards.
+        auto* rt = engine::RectTransform::Of(wheel);
+        Vec2 corners[4];
+        rt->GetScreenCorners(corners);
+        const float height = Vec2::Distance(corners[0], corners[1]);
+        if (!Press(_steer, wheel, {0, height * 0.35f})) return;
+    }
     // Swing the finger round the centre towards the angle the stick asks for, a bounded step per frame.
     const float want = axis * ControlModeEmulation::MAX_STEER_ANGLE;
     const float step = std::clamp(want - mode->SteerAngle, -WHEEL_STEP, WHEEL_STEP);
     if (std::fabs(step) < 0.5f) return;
     const Vec2 c = mode->SteerCenterPos;
     const Vec2 v = _steer.pos - c;
+    const float radius = v.Length();
     const float a = std::atan2(v.y, v.x) - step * engine::kDeg2Rad;  // clockwise on screen turns right
     Move(_steer, {c.x + std::cos(a) * radius, c.y + std::sin(a) * radius});
 }

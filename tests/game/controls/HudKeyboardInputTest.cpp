@@ -7,6 +7,8 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/controls/CarPhoneInput.h"
+#include "game/controls/ControlModeEmulation.h"
 #include "game/controls/HudKeyboardInput.h"
 #include "game/controls/SteerScrollBar.h"
 #include "tests/TestWorld.h"
@@ -54,6 +56,11 @@ protected:
         steer["children"] = {Widget("SteerScrollBar", 230, 55, 440, 70)};
         steer["children"][0]["components"].push_back({{"type", "SteerScrollBar"}});
         ch.push_back(steer);
+        nlohmann::json wheel = Widget("Steering1", 200, 200, 300, 300);
+        wheel["active"] = false;
+        wheel["children"] = {Widget("ImgSteering", 150, 150, 280, 280)};
+        wheel["children"][0]["components"].push_back({{"type", "PointerHandleEvent"}});
+        ch.push_back(wheel);
         panel_ = InstantiateJson(panel, canvas, "panel");
         gas = panel_->Find("BtnGas")->AddComponent<PressProbe>();
         brake = panel_->Find("BtnBrake")->AddComponent<PressProbe>();
@@ -120,4 +127,23 @@ TEST_F(HudKeyboardInputTest, ArrowsDragTheSliderAndDTapsTheDriveGear) {
     EXPECT_EQ(clicks, 1);
     EXPECT_FLOAT_EQ(bar->value(), 0.5f);
     panel_->Find("GearSelect/GearD")->GetComponent<Button>()->onClick.Remove(this);
+}
+
+TEST_F(HudKeyboardInputTest, ArrowsTurnTheWheelByItsTrackedFinger) {
+    panel_->Find("Steering2")->SetActive(false);
+    auto* input = Node::Create("(Singlton)VehicleManager")->AddComponent<CarPhoneInput>();
+    auto* wheel = ControlModeEmulation::BuildBind(*panel_);
+    wheel->EnableMode(input);
+    Step();
+    Key(Key::Right, true);
+    RunSeconds(1);
+    EXPECT_GT(wheel->SteerAngle, 400);
+    EXPECT_GT(input->SteerAxis, 0.85f);
+    Key(Key::Right, false);
+    Key(Key::Left, true);
+    RunSeconds(1.5f);
+    EXPECT_LT(input->SteerAxis, -0.85f);
+    Key(Key::Left, false);
+    RunSeconds(8);  // let go, the wheel springs back
+    EXPECT_NEAR(input->SteerAxis, 0, 1e-3f);
 }
