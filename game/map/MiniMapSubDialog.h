@@ -22,7 +22,6 @@ public:
     void AfterHide() override;
     void OnBtnClick(engine::Button* btn) override;
 
-    bool IsUnfold() const { return _isUnfold; }
     std::string ModeText() const;
 
 private:
