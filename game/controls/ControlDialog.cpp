@@ -85,6 +85,7 @@ void ControlDialog::Init() {
     _txtDurable = GetCom<engine::Text>("InfoDurable/UITitle/TxtValue");
     _imgDurable = GetCom<engine::Image>("InfoDurable/UIProgBar/Bar");
     _txtMoney = GetCom<engine::Text>("InfoMoney/TxtValue");
+    _txtBtnSafety = GetCom<engine::Text>("BtnSafety/TxtBtn");
     _anim = root.GetComponent<engine::Animation>();
 
     _gearSelect = std::make_unique<GearSelect>(*FindNode("GearSelect"), [this](TransmissionGearSelector g) { ChangeGearSelector(g); });
@@ -125,6 +126,7 @@ void ControlDialog::AfterShow() {
     _isNeedSyncRescueTime = false;
     _brakeUpEventDontInvoke = false;
     _txtSpeedTitle->SetText(LanguageManager::Instance().GetValue(1015002));
+    _txtBtnSafety->SetText(LanguageManager::Instance().GetValue(TXT_FASTEN_BELT));
     _miniMapSubDialog->Show();
     VehicleManager* vm = VehicleManager::Instance();
     _carPhoneInput = vm->CarPhoneInput.get();

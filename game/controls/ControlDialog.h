@@ -35,6 +35,8 @@ public:
     static constexpr const char* ANIM_NAME_HAVE_BELT_IN = "UI_Control_In";
     static constexpr const char* ANIM_NAME_DRIVING = "UI_Control_Driving";
     static constexpr const char* ANIM_NAME_OUT = "UI_Control_Out";
+    // The seat-belt button's label ("Fasten your seat belt").
+    static constexpr int TXT_FASTEN_BELT = 4001002;
 
     // Raised after every gear change made through the screen.
     engine::Event<> OnChangeGearEvent;
@@ -91,7 +93,7 @@ private:
     engine::Ref<ControlModeButton> _controlModeButton;
     engine::Ref<ControlModeGravity> _controlModeGravity;
     engine::Ref<engine::Button> _btnPause, _btnMainMenu, _btnSafety, _btnRescue;
-    engine::Ref<engine::Text> _txtBtnRescure;
+    engine::Ref<engine::Text> _txtBtnRescure, _txtBtnSafety;
     bool _isNeedSyncRescueTime = false;
     bool _brakeUpEventDontInvoke = false;
     bool _guideLockPauseFunction = false;
