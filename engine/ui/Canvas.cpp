@@ -28,11 +28,15 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    if (auto* rt = GetComponent<RectTransform>()) rt->canvasHere_ = this;
     enableSerial_ = ++g_serial;
     live().push_back(this);
 }
 
-void Canvas::OnDisable() { live().erase(std::remove(live().begin(), live().end(), this), live().end()); }
+void Canvas::OnDisable() {
+    if (auto* rt = GetComponent<RectTransform>(); rt && rt->canvasHere_ == this) rt->canvasHere_ = nullptr;
+    live().erase(std::remove(live().begin(), live().end(), this), live().end());
+}
 
 float Canvas::scaleFactor() const {
     auto* scaler = GetComponent<CanvasScaler>();

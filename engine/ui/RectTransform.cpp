@@ -26,10 +26,13 @@ Rect RectTransform::parentRect() const {
 
 Rect RectTransform::rect() const { return RectIn(parentRect()); }
 
+Canvas* RectTransform::rootCanvasHere() const {
+    return canvasHere_ && canvasHere_->isRootCanvas() ? canvasHere_ : nullptr;
+}
+
 Rect RectTransform::RectIn(const Rect& pr) const {
     Vec2 sz;
-    auto* cv = GetComponent<Canvas>();
-    if (cv && cv->isRootCanvas()) {
+    if (Canvas* cv = rootCanvasHere()) {
         sz = cv->size();
     } else {
         sz = {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
@@ -55,16 +58,16 @@ void RectTransform::SetLocalPosition(Vec2 p) { anchoredPosition += p - localPosi
 Affine2 RectTransform::LocalToParent() const { return LocalToParentIn(parentRect()); }
 
 Affine2 RectTransform::LocalToParentIn(const Rect& pr) const {
-    auto* cv = GetComponent<Canvas>();
-    if (cv && cv->isRootCanvas()) return cv->CanvasToScreen();
+    if (Canvas* cv = rootCanvasHere()) return cv->CanvasToScreen();
     const Vec3& s = node()->localScale();
-    return Affine2::TRS(LocalPositionIn(pr), node()->localEulerAngles().z, {s.x, s.y});
+    // Most UI nodes are not rotated: skip turning the quaternion into angles for them.
+    float z = node()->localRotation() == Quat::identity() ? 0.0f : node()->localEulerAngles().z;
+    return Affine2::TRS(LocalPositionIn(pr), z, {s.x, s.y});
 }
 
 Affine2 RectTransform::LocalToScreen() const {
     Affine2 m = LocalToParent();
-    auto* cv = GetComponent<Canvas>();
-    if (cv && cv->isRootCanvas()) return m;
+    if (rootCanvasHere()) return m;
     if (auto* prt = RectTransform::Of(node()->parent())) return prt->LocalToScreen() * m;
     return m;
 }

@@ -45,6 +45,9 @@ public:
 
 private:
     Rect parentRect() const;
+    Canvas* rootCanvasHere() const;
+    // The enabled canvas on this node, set by the canvas itself, so layout need not search for it.
+    Canvas* canvasHere_ = nullptr;
     friend class Canvas;
 };
 

@@ -12,11 +12,9 @@ Color UnpackColor(uint32_t v) {
     return {(v & 0xff) / 255.0f, ((v >> 8) & 0xff) / 255.0f, ((v >> 16) & 0xff) / 255.0f, ((v >> 24) & 0xff) / 255.0f};
 }
 
-uint32_t UiGeometry::AddVertex(Vec2 pos, Vec2 uv, const Color& c) {
+uint32_t UiGeometry::AddVertexPacked(Vec2 pos, Vec2 uv, uint32_t rgba) {
     Vec2 p = m_.Apply(pos);
-    Color col = c;
-    col.a *= alpha_;
-    list_.vertices.push_back({p.x, p.y, uv.x, uv.y, PackColor(col)});
+    list_.vertices.push_back({p.x, p.y, uv.x, uv.y, rgba});
     return static_cast<uint32_t>(list_.vertices.size() - 1);
 }
 
@@ -38,10 +36,11 @@ void UiGeometry::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
 }
 
 void UiGeometry::AddQuad(Vec2 mn, Vec2 mx, Vec2 uvMin, Vec2 uvMax, const Color& c) {
-    uint32_t i0 = AddVertex(mn, uvMin, c);
-    uint32_t i1 = AddVertex({mn.x, mx.y}, {uvMin.x, uvMax.y}, c);
-    uint32_t i2 = AddVertex(mx, uvMax, c);
-    uint32_t i3 = AddVertex({mx.x, mn.y}, {uvMax.x, uvMin.y}, c);
+    const uint32_t rgba = pack(c);
+    uint32_t i0 = AddVertexPacked(mn, uvMin, rgba);
+    uint32_t i1 = AddVertexPacked({mn.x, mx.y}, {uvMin.x, uvMax.y}, rgba);
+    uint32_t i2 = AddVertexPacked(mx, uvMax, rgba);
+    uint32_t i3 = AddVertexPacked({mx.x, mn.y}, {uvMax.x, uvMin.y}, rgba);
     AddTriangle(i0, i1, i2);
     AddTriangle(i0, i2, i3);
 }

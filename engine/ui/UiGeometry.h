@@ -23,7 +23,10 @@ public:
         texture_ = texture;
         alphaTexture_ = alphaTexture;
     }
-    uint32_t AddVertex(Vec2 pos, Vec2 uv, const Color& c);
+    uint32_t AddVertex(Vec2 pos, Vec2 uv, const Color& c) { return AddVertexPacked(pos, uv, pack(c)); }
+    // With the colour already packed by pack() (group alpha applied): quads pack once for four corners.
+    uint32_t AddVertexPacked(Vec2 pos, Vec2 uv, uint32_t rgba);
+    uint32_t pack(const Color& c) const { return PackColor({c.r, c.g, c.b, c.a * alpha_}); }
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     // An axis-aligned quad in rect space.
     void AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& c);
