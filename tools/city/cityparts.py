@@ -5,9 +5,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from meshes import ASSETS, Mesh  # noqa: E402
+from meshes import ASSETS, SOURCE, Mesh  # noqa: E402
 
-GRID = json.load(open(os.path.join(ASSETS, "City", "RoadGrid.json")))
+GRID = json.load(open(os.path.join(SOURCE, "City", "RoadGrid.json")))
 RX, RZ = GRID["roadsX"], GRID["roadsZ"]
 EXT0, EXT1 = GRID["extent"]
 HALF = GRID["roadWidth"] / 2

@@ -436,6 +436,7 @@ def main():
     roots = [city_start, environment, ground] + chunks.roots() + colliders.roots()
     scene = {"name": "City", "roots": roots}
     path = os.path.join(ASSETS, "Scenes", "City.json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump(scene, f, indent=1)
         f.write("\n")

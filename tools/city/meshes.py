@@ -3,7 +3,10 @@ import json
 import math
 import os
 
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+# Inputs come from the repository's assets; output goes there too unless RD_ASSETS_OUT names another root
+# (the reproducibility test regenerates into a scratch directory and compares).
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+ASSETS = os.environ.get("RD_ASSETS_OUT") or SOURCE
 
 
 def sub(a, b):

@@ -10,7 +10,8 @@ import struct
 import wave
 
 RATE = 22050
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sound")
+ASSETS = os.environ.get("RD_ASSETS_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+ROOT = os.path.join(ASSETS, "Sound")
 
 
 def save(rel, samples, peak=0.8):
