@@ -123,6 +123,7 @@ void ControlDialog::CanvasHideLogic() {
 }
 
 void ControlDialog::AfterShow() {
+    _shownDurable.clear();  // the language may have changed since the last show
     _isNeedSyncRescueTime = false;
     _brakeUpEventDontInvoke = false;
     _txtSpeedTitle->SetText(LanguageManager::Instance().GetValue(1015002));
@@ -169,7 +170,11 @@ void ControlDialog::Update() {
         const float p = impact->CurSurplusDruablePercent();
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.1f", p * 100);
-        _txtDurable->SetText(LanguageManager::Instance().GetValueToFormat(1015001, {buf}));
+        // The text is only formatted again when the figure shown changes (no allocation on most frames).
+        if (_shownDurable != buf) {
+            _shownDurable = buf;
+            _txtDurable->SetText(LanguageManager::Instance().GetValueToFormat(1015001, {_shownDurable}));
+        }
         _imgDurable->SetFillAmount(p);
         if (p <= 0) _durbleFlashTxt->OpenFlash();
         else _durbleFlashTxt->CloseFlash();

@@ -100,6 +100,7 @@ private:
     engine::Ref<engine::Text> _txtSpeed, _txtSpeedTitle, _txtMoney, _txtDurable;
     engine::Ref<engine::Image> _imgDurable;
     std::unique_ptr<FlashTxt> _durbleFlashTxt;
+    std::string _shownDurable;
     float _curMoneyShow = 0, _lerpMoneyStart = 0, _curMoneyShowLerpTime = 0;
     bool _isLerpMoneyShow = false;
     std::unique_ptr<MiniMapSubDialog> _miniMapSubDialog;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/LanguageManager.h"
 #include "game/controls/CarPhoneInput.h"
@@ -12,6 +13,7 @@
 #include "game/save/SaveDataManager.h"
 #include "game/ui/PointerHandleEvent.h"
 #include "game/vehicle/VehicleData.h"
+#include "game/vehicle/VehicleImpact.h"
 #include "game/vehicle/VehicleLight.h"
 #include "tests/game/controls/DriveWorld.h"
 
@@ -126,4 +128,19 @@ TEST_F(ControlDialogTest, TheMenuButtonWithoutAMainMenuLogsItAndReturnsToDriving
     EXPECT_NE(std::find(log.begin(), log.end(),
                         "[ControlDialog] MainMenuDialog is missing from this build: back to the driving screen"),
               log.end());
+}
+
+TEST_F(ControlDialogTest, DurabilityReadsOutToOneDecimalAndFlashesWhenGone) {
+    VehicleImpact* impact = vm->CurVehicleImpact();
+    ASSERT_NE(impact, nullptr);
+    auto* txt = Widget("InfoDurable/UITitle/TxtValue")->GetComponent<Text>();
+    EXPECT_EQ(txt->text(), LanguageManager::Instance().GetValueToFormat(1015001, {"100.0"}));
+    impact->SurplusDruable = impact->TotalDruable * 0.123f;
+    Step();
+    EXPECT_EQ(txt->text(), LanguageManager::Instance().GetValueToFormat(1015001, {"12.3"}));
+    EXPECT_NEAR(Widget("InfoDurable/UIProgBar/Bar")->GetComponent<Image>()->fillAmount(), 0.123f, 1e-4f);
+    const Color resting = txt->color;
+    impact->SurplusDruable = 0;
+    RunSeconds(0.25f);
+    EXPECT_NE(txt->color, resting);  // flashing towards red
 }
