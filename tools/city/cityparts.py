@@ -204,11 +204,11 @@ def building(group, x0, z0, x1, z1, height, facade, roof="Roof", tile=(16.0, 14.
         buildings.append((x0, z0, x1, z1, height))
 
 
-def tree(x, z, base, rng, group=None):
+def tree(x, z, base, rng, group=None, crown=(1.6, 2.4)):
     h = rng.uniform(3.5, 6.0)
     chunks.mesh(x, z, "Trunk").cylinder((x, base + h * 0.3, z), 0.22, h * 0.6, segments=6, caps=False)
     mat = "Foliage" if rng.random() < 0.6 else "FoliageDark"
-    r = rng.uniform(1.6, 2.4)
+    r = rng.uniform(*crown)
     chunks.mesh(x, z, mat).sphere((x, base + h * 0.62 + r * 0.6, z), r, segments=8, rings=5, scale=(1, 1.2, 1))
     if group:
         colliders.add(group, "Building", (x, base + h * 0.3, z), (0.5, h * 0.6, 0.5))

@@ -133,6 +133,18 @@ def lots(group, x0, z0, x1, z1, rng, facades, hmin, hmax, nx, nz, gap=4.0, park_
                 chunks.mesh(cx, cz, "RoofDetail").box((cx, KERB + h + 1.0, cz), (3, 2, 2.5))
 
 
+STREET_TREES = random.Random(77)  # its own draws, so the rest of the city keeps its layout
+
+
+def avenue_trees(group, x0, z0, x1, z1):
+    """Small trees along the downtown sidewalks, between the places the street furniture takes."""
+    off = 3.1
+    for t in (0.15, 0.4, 0.6, 0.85):
+        for (x, z) in ((x0 + (x1 - x0) * t, z0 + off), (x0 + (x1 - x0) * t, z1 - off),
+                       (x0 + off, z0 + (z1 - z0) * t), (x1 - off, z0 + (z1 - z0) * t)):
+            tree(x, z, KERB, STREET_TREES, group, crown=(1.1, 1.4))
+
+
 def block_kind(i, j, cx, cz):
     special = {(2, 6): "hospital", (3, 3): "square", (5, 1): "lake", (0, 0): "stadium", (6, 6): "tvtower",
                (1, 3): "pagoda", (4, 5): "park", (1, 1): "park", (6, 2): "park"}
@@ -172,6 +184,7 @@ def build_block(i, j, x0, z0, x1, z1, rng):
     elif kind == "downtown":
         pad(group, (x0, z0, x1, z1), "Plaza")
         lots(group, ix0 + 1, iz0 + 1, ix1 - 1, iz1 - 1, rng, FACADES_DOWNTOWN, 28, 84, 2, 2, gap=6)
+        avenue_trees(group, x0, z0, x1, z1)
     elif kind == "mixed":
         pad(group, (x0, z0, x1, z1), "Plaza")
         lots(group, ix0 + 1, iz0 + 1, ix1 - 1, iz1 - 1, rng, FACADES_MIXED, 12, 35, 3, 2, park_share=0.1)
