@@ -154,7 +154,8 @@ class Mesh:
         os.makedirs(os.path.dirname(path), exist_ok=True)
         def flat(vs, nd):
             return [round(c, nd) for v in vs for c in v]
-        data = {"shape": "custom", "positions": flat(self.pos, 3), "normals": flat(self.nrm, 3),
+        # centimetres and two-decimal normals are finer than any pixel shows, and keep the files small
+        data = {"shape": "custom", "positions": flat(self.pos, 2), "normals": flat(self.nrm, 2),
                 "uvs": flat(self.uv, 3), "indices": self.idx}
         with open(path, "w") as f:
             json.dump(data, f, separators=(",", ":"))
