@@ -87,6 +87,7 @@ bool Application::Frame(float dt) {
         Time::SetInFixedStep(false);
     }
     if (steps == kMaxFixedStepsPerFrame) app().fixedAccumulator = 0;  // a long stall does not snowball
+    Time::SetFixedStepAlpha(std::clamp(app().fixedAccumulator / fixed, 0.0f, 1.0f));
 
     // Update, routines, animation, LateUpdate.
     rt.runStarts();

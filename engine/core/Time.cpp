@@ -18,6 +18,7 @@ void Time::Reset() {
     time_ = unscaledTime_ = 0;
     frame_ = 0;
     inFixed_ = false;
+    fixedAlpha_ = 0;
 }
 
 }  // namespace engine
