@@ -309,6 +309,7 @@ void PhysicsWorld::syncIn() {
             body.activate(true);
             world_->updateSingleAabb(&body);
             b->poseVersion_ = v;
+            b->hasPose_ = false;  // no smoothing across a teleport
         }
         if (b->triggers_.empty()) continue;
         const btTransform& t = body.getWorldTransform();
@@ -327,11 +328,42 @@ void PhysicsWorld::syncIn() {
 
 void PhysicsWorld::syncOut() {
     for (Rigidbody* b : bodies_) {
-        if (!b->inWorld_ || b->isKinematic() || !b->body_->isActive()) continue;
+        if (!b->inWorld_ || b->isKinematic()) continue;
+        if (!b->body_->isActive()) {
+            b->prevPos_ = b->curPos_;  // at rest: nothing to smooth
+            b->prevRot_ = b->curRot_;
+            continue;
+        }
         const btTransform& t = b->body_->getWorldTransform();
-        Quat rot = FromBt(t.getRotation());
+        const Quat rot = FromBt(t.getRotation());
+        const Vec3 pos = FromBt(t.getOrigin()) - rot * b->center_;
+        b->prevPos_ = b->hasPose_ ? b->curPos_ : pos;
+        b->prevRot_ = b->hasPose_ ? b->curRot_ : rot;
+        b->curPos_ = pos;
+        b->curRot_ = rot;
+        b->hasPose_ = true;
         Node& n = *b->node();
-        n.SetPositionAndRotation(FromBt(t.getOrigin()) - rot * b->center_, rot);
+        n.SetPositionAndRotation(pos, rot);
+        b->poseVersion_ = n.poseVersion();
+    }
+}
+
+void PhysicsWorld::RestorePoses() {
+    for (Rigidbody* b : bodies_) {
+        if (!b->interpolate_ || !b->hasPose_ || !b->inWorld_ || b->isKinematic()) continue;
+        Node& n = *b->node();
+        if (n.poseVersion() != b->poseVersion_) continue;  // moved by the game: that pose wins
+        n.SetPositionAndRotation(b->curPos_, b->curRot_);
+        b->poseVersion_ = n.poseVersion();
+    }
+}
+
+void PhysicsWorld::Interpolate(float alpha) {
+    for (Rigidbody* b : bodies_) {
+        if (!b->interpolate_ || !b->hasPose_ || !b->inWorld_ || b->isKinematic()) continue;
+        Node& n = *b->node();
+        if (n.poseVersion() != b->poseVersion_) continue;
+        n.SetPositionAndRotation(Vec3::Lerp(b->prevPos_, b->curPos_, alpha), Quat::Slerp(b->prevRot_, b->curRot_, alpha));
         b->poseVersion_ = n.poseVersion();
     }
 }
@@ -358,6 +390,9 @@ bool PhysicsWorld::RayTest(const Vec3& from, const Vec3& to, uint32_t layerMask,
 namespace {
 const bool g_registered = [] {
     Application::AddSystem(Phase::PhysicsStep, 0, "physics", [] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); });
+    Application::AddSystem(Phase::Input, 1000, "physics: poses", [] { PhysicsWorld::Get().RestorePoses(); });
+    Application::AddSystem(Phase::Animate, -100, "physics: interpolation",
+                           [] { PhysicsWorld::Get().Interpolate(Time::fixedStepAlpha()); });
     Application::AddResetHook([] { PhysicsWorld::Get().Reset(); });
     return true;
 }();

@@ -34,6 +34,10 @@ public:
     void Flush();
     // One fixed step: sync poses in, simulate, sync poses out, report triggers and collisions.
     void Step(float dt);
+    // Interpolated bodies: their nodes back to the physics pose (before the fixed steps), and between their
+    // last two poses by alpha (after Update, for cameras and drawing).
+    void RestorePoses();
+    void Interpolate(float alpha);
     // Nearest hit on the segment, skipping `ignore` (a body's own object) and, unless asked, triggers.
     bool RayTest(const Vec3& from, const Vec3& to, uint32_t layerMask, bool hitTriggers,
                  const btCollisionObject* ignore, RaycastHit& hit);

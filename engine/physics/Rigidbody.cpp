@@ -36,6 +36,7 @@ void Rigidbody::Deserialize(const FieldReader& f) {
     f.Get("useGravity", useGravity_);
     f.Get("drag", drag_);
     f.Get("angularDrag", angularDrag_);
+    f.Get("interpolate", interpolate_);
     if (f.Has("centerOfMass")) {
         f.Get("centerOfMass", center_);
         autoCenter_ = false;

@@ -22,6 +22,9 @@ class Collider;
 //   "drag": 1/s, linear velocity loss per second (default 0)
 //   "angularDrag": 1/s, angular velocity loss per second (default 0.05)
 //   "centerOfMass": [x, y, z] in the node's local space; when absent, the centre of the colliders' bounds
+//   "interpolate": bool, draw the node between its last two physics poses (default false; vehicles set it).
+//       Inside the fixed step and Update the node holds the physics pose; cameras (LateUpdate) and rendering
+//       see the smoothed one.
 // The body's shape is the compound of the solid colliders on its node and below. Setting the node's pose moves
 // the body there (a teleport that keeps the velocity).
 class Rigidbody : public Component {
@@ -43,6 +46,8 @@ public:
     Vec3 centerOfMass() const;  // local space
     void SetCenterOfMass(const Vec3& local);
     Vec3 worldCenterOfMass() const;
+    bool interpolate() const { return interpolate_; }
+    void SetInterpolate(bool on) { interpolate_ = on; }
 
     Vec3 velocity() const;
     void SetVelocity(const Vec3& v);
@@ -75,7 +80,7 @@ private:
     void markDirty();
 
     float mass_ = 1, drag_ = 0, angularDrag_ = 0.05f;
-    bool isKinematic_ = false, useGravity_ = true;
+    bool isKinematic_ = false, useGravity_ = true, interpolate_ = false;
     bool autoCenter_ = true;
     Vec3 center_{};  // centre of mass, local space
     std::unique_ptr<btRigidBody> body_;
@@ -86,6 +91,10 @@ private:
     bool inWorld_ = false;
     bool dirty_ = false;        // compound or mass properties to rebuild before the next step
     uint64_t poseVersion_ = 0;  // node pose last written by the physics
+    // The last two physics poses of the node, for interpolation.
+    bool hasPose_ = false;
+    Vec3 prevPos_, curPos_;
+    Quat prevRot_, curRot_;
 };
 
 }  // namespace engine

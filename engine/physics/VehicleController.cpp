@@ -72,6 +72,8 @@ void VehicleController::Deserialize(const FieldReader& f) {
 }
 
 void VehicleController::Awake() {
+    // A vehicle is watched closely by the chase camera: drawn smoothly between physics steps.
+    if (Rigidbody* rb = rigidbody()) rb->SetInterpolate(true);
     for (Wheel& w : wheels_)
         if (w.visual) w.visualRest = w.visual->localRotation();
 }

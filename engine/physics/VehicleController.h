@@ -50,7 +50,8 @@ struct VehicleTuning {
 //   "grip": 0..1, how much of a sideways slide the tyres take out per step (0.4; higher is twitchier)
 //   "tireFriction", "antiRoll", "maxDriveForce", "forceCurve", "maxBrakeForce", "brakeForceToMaxSlip": the
 //       tuning above, until the game sets it.
-// The Rigidbody on the same node carries the mass (about 1500 kg for an ambulance) and a low centerOfMass.
+// The Rigidbody on the same node carries the mass (about 1500 kg for an ambulance) and a low centerOfMass; the
+// controller has it interpolated.
 class VehicleController : public Component, public ActiveSet<VehicleController> {
 public:
     struct Wheel {

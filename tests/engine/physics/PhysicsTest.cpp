@@ -276,6 +276,39 @@ TEST_F(PhysicsTest, ABodyAddedLaterTakesInTheCollidersBelowAndLetsThemGoWhenRemo
     EXPECT_NEAR(Physics::Raycast({0, 10, 0}, {0, -1, 0})->point.y, 6.1f, 0.01f) << "resized at once";
 }
 
+namespace {
+// Notes where its node is while the fixed step runs.
+class StepProbe : public Component {
+public:
+    std::vector<float> xs;
+    void FixedUpdate() override { xs.push_back(node()->position().x); }
+};
+}  // namespace
+
+TEST_F(PhysicsTest, AnInterpolatedBodyIsDrawnSmoothlyAndStepsFromItsPhysicsPose) {
+    Node* puck = Box("Puck", {0, 5, 0}, {1, 1, 1});
+    Rigidbody* rb = Body(puck, 1);
+    rb->SetUseGravity(false);
+    rb->SetInterpolate(true);
+    auto* probe = puck->AddComponent<StepProbe>();
+    Step(2);
+    rb->SetVelocity({10, 0, 0});
+    Step(6);
+    float last = puck->position().x;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        const float moved = puck->position().x - last;
+        last = puck->position().x;
+        // 10 m/s at 60 frames a second: a sixth of a metre each frame, though steps come 50 times a second.
+        EXPECT_NEAR(moved, 10.0f / 60, 0.02f) << "frame " << i;
+    }
+    EXPECT_LT(puck->position().x, rb->worldCenterOfMass().x) << "drawn up to a step behind";
+    EXPECT_GT(puck->position().x, rb->worldCenterOfMass().x - 0.21f);
+    // Inside the step the node is where the physics has it: steps of exactly 0.2 m.
+    for (size_t i = probe->xs.size() - 20; i < probe->xs.size(); ++i)
+        EXPECT_NEAR(probe->xs[i] - probe->xs[i - 1], 0.2f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, ResetEmptiesTheWorld) {
     Ground();
     ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}));

@@ -52,10 +52,10 @@ protected:
     }
     // Full brake from the current speed; metres until stopped.
     float BrakeDistance() {
-        Vec3 from = car->position();
+        Vec3 from = vc->rigidbody()->worldCenterOfMass();
         vc->SetInputs(0, 0, 1, 0);
         for (int i = 0; i < 60 * 20 && vc->speed() > 0.05f; ++i) Step();
-        return Vec3::Distance(from, car->position());
+        return Vec3::Distance(from, vc->rigidbody()->worldCenterOfMass());
     }
     Node* car = nullptr;
     VehicleController* vc = nullptr;

@@ -64,12 +64,12 @@ protected:
         }
         return frames / 60.0f;
     }
-    // Full brake; metres until stopped.
+    // Full brake; metres until stopped (on the physics pose, not the smoothed one drawn).
     float BrakeDistance(engine::VehicleController& vc) {
-        engine::Vec3 from = vc.node()->position();
+        engine::Vec3 from = vc.rigidbody()->worldCenterOfMass();
         vc.SetInputs(0, 0, 1, 0);
         for (int i = 0; i < 60 * 30 && vc.speed() > 0.05f; ++i) Step();
-        return engine::Vec3::Distance(from, vc.node()->position());
+        return engine::Vec3::Distance(from, vc.rigidbody()->worldCenterOfMass());
     }
     int warningsShown = 0;
     std::function<void()> showWarnDialog;  // the game's own: opens the warning dialog
