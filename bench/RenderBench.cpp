@@ -104,6 +104,7 @@ void measure(benchmark::State& state, SdlWindowBackend& w) {
         if (w.Screenshot(shot, why)) Application::Frame(1.0f / 60.0f);
     }
     const auto& st = w.renderer().stats();
+    state.counters["cameras"] = st.cameras;
     state.counters["draw_calls"] = st.drawCalls;
     state.counters["static_batches"] = st.staticBatchesDrawn;
     state.counters["dynamic_drawn"] = st.renderersDrawn;
@@ -199,7 +200,7 @@ void BM_RenderGameCity(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) Application::Frame(1.0f / 60.0f);  // the loading screen lifts
     // Until the game's own cameras draw the city, look down the street from the hospital like a chase camera.
     bool gameCamera = false;
-    for (Camera* c : Camera::allCameras()) gameCamera |= !c->targetTexture && (c->cullingMask & ~Layers::Mask(Layers::UI)) != 0;
+    for (Camera* c : Camera::allCameras()) gameCamera |= (c->cullingMask & ~Layers::Mask(Layers::UI)) != 0;
     if (!gameCamera) {
         Node* cam = Node::Create("BenchCamera");
         cam->SetPosition({-115, 4, 245});

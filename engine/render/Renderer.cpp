@@ -11,35 +11,12 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NormalMatrix.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/UiDrawList.h"
 
 namespace engine {
-namespace {
-// Normals follow the inverse transpose of the model's 3x3; its cofactor matrix is that times the
-// determinant (the shader normalises). Written row by row (uploaded with transpose). Returns whether
-// the model mirrors (negative determinant): then the sign is put back and the winding turns over.
-bool normalMatrix(const Mat4& m, float out[9]) {
-    auto a = [&](int r, int c) { return m.at(r, c); };
-    out[0] = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
-    out[1] = a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2);
-    out[2] = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
-    out[3] = a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2);
-    out[4] = a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0);
-    out[5] = a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1);
-    out[6] = a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1);
-    out[7] = a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2);
-    out[8] = a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0);
-    const float det = a(0, 0) * out[0] + a(0, 1) * out[1] + a(0, 2) * out[2];
-    if (det >= 0) return false;
-    for (int i = 0; i < 9; ++i) out[i] = -out[i];
-    return true;
-}
-
-bool covered(const MeshRenderer* r) { return r->isStatic && r->sharedMesh() && r->materialCount() > 0; }
-}  // namespace
-
 bool Renderer::Init(std::string& whyNot) {
     if (!surface_.Build(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment, whyNot)) return false;
     if (!sky_.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, whyNot)) return false;
@@ -179,7 +156,7 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj) {
     }
     for (MeshRenderer* r : ActiveSet<MeshRenderer>::items()) {
         Mesh* mesh = r->sharedMesh().get();
-        if (!mesh || covered(r) || r->materialCount() == 0) continue;
+        if (!mesh || StaticBatches::Covers(r) || r->materialCount() == 0) continue;
         if (!(cam.cullingMask & Layers::Mask(r->node()->layer()))) continue;
         const Mat4& model = r->node()->localToWorld();
         Bounds world = Frustum::Transform(mesh->bounds(), model);
@@ -239,13 +216,15 @@ void Renderer::drawList(std::vector<Draw>& list) {
             boundModel = d.model;
             const Mat4& model = d.model ? *d.model : identity;
             float nm[9];
-            const bool mirrored = normalMatrix(model, nm);
+            NormalMatrix(model, nm);
+            // A mirroring model turns the winding over: its front faces wind the other way on screen.
+            const bool mirrored = Mirrors(model);
             if (mirrored != frontCcw) {
                 frontCcw = mirrored;
                 glFrontFace(mirrored ? GL_CCW : GL_CW);
             }
             glUniformMatrix4fv(u_.model, 1, GL_FALSE, model.m);
-            glUniformMatrix3fv(u_.normalMat, 1, GL_TRUE, nm);
+            glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, nm);
         }
         GpuMesh gm = cache_.MeshFor(*d.mesh);
         glBindVertexArray(gm.vao);

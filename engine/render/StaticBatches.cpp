@@ -7,33 +7,16 @@
 
 #include "engine/core/Node.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NormalMatrix.h"
 
 namespace engine {
-namespace {
-// Normals follow the inverse transpose of the transform; the cofactor matrix is that times the
-// determinant, so a mirroring transform (negative determinant) needs the sign put back.
-Vec3 transformNormal(const Mat4& m, const Vec3& n, bool mirrored) {
-    auto a = [&](int r, int c) { return m.at(r, c); };
-    Vec3 c0{a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1), a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2), a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0)};
-    Vec3 c1{a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2), a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0), a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1)};
-    Vec3 c2{a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1), a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2), a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0)};
-    Vec3 out = Vec3{Vec3::Dot(c0, n), Vec3::Dot(c1, n), Vec3::Dot(c2, n)}.Normalized();
-    return mirrored ? -out : out;
-}
-
-bool mirrors(const Mat4& m) {
-    Vec3 x{m.at(0, 0), m.at(1, 0), m.at(2, 0)}, y{m.at(0, 1), m.at(1, 1), m.at(2, 1)}, z{m.at(0, 2), m.at(1, 2), m.at(2, 2)};
-    return Vec3::Dot(Vec3::Cross(x, y), z) < 0;
-}
-
-bool batchable(const MeshRenderer* r) { return r->isStatic && r->sharedMesh() && r->materialCount() > 0; }
-}  // namespace
+bool StaticBatches::Covers(const MeshRenderer* r) { return r->isStatic && r->sharedMesh() && r->materialCount() > 0; }
 
 uint64_t StaticBatches::signature(const std::vector<MeshRenderer*>& renderers, size_t& count) const {
     uint64_t h = 1469598103934665603ull;
     count = 0;
     for (const MeshRenderer* r : renderers) {
-        if (!batchable(r)) continue;
+        if (!Covers(r)) continue;
         ++count;
         // Order-independent: the live list is unordered.
         uint64_t x = reinterpret_cast<uintptr_t>(r) * 0x9E3779B97F4A7C15ull ^ r->contentVersion() * 0xC2B2AE3D27D4EB4Full ^
@@ -57,10 +40,12 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
     batches_.clear();
     std::map<std::tuple<const Material*, int, int, int>, Batch*> byKey;
     for (const MeshRenderer* r : renderers) {
-        if (!batchable(r)) continue;
+        if (!Covers(r)) continue;
         const Mesh& src = *r->sharedMesh();
         const Mat4& m = r->node()->localToWorld();
-        const bool flip = mirrors(m);
+        const bool flip = Mirrors(m);
+        float nm[9];
+        NormalMatrix(m, nm);
         Vec3 c = m.MultiplyPoint(src.bounds().center());
         int cx = static_cast<int>(std::floor(c.x / kCellSize)), cz = static_cast<int>(std::floor(c.z / kCellSize));
         for (size_t s = 0; s < src.subMeshCount(); ++s) {
@@ -82,7 +67,7 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
                 if (remap[v] == UINT32_MAX) {
                     remap[v] = static_cast<uint32_t>(b->mesh.positions.size());
                     b->mesh.positions.push_back(m.MultiplyPoint(src.positions[v]));
-                    b->mesh.normals.push_back(v < src.normals.size() ? transformNormal(m, src.normals[v], flip) : Vec3{});
+                    b->mesh.normals.push_back(v < src.normals.size() ? TransformNormal(nm, src.normals[v]) : Vec3{});
                     b->mesh.uvs.push_back(v < src.uvs.size() ? src.uvs[v] : Vec2{});
                 }
             }

@@ -22,6 +22,8 @@ public:
     // call; true when it did. Renderers listed here are drawn through the batches only.
     bool Update(const std::vector<MeshRenderer*>& renderers);
     const std::vector<std::unique_ptr<Batch>>& batches() const { return batches_; }
+    // Whether the renderer is drawn through the batches (static, with a mesh and a material).
+    static bool Covers(const MeshRenderer* r);
     size_t rendererCount() const { return staticCount_; }
 
     // Edge of the square cells that group static geometry, so a camera culls whole blocks.

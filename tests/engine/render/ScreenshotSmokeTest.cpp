@@ -89,6 +89,16 @@ TEST_F(ScreenshotSmoke, DISABLED_DrawsIntoAWindow) {
     mr->SetMesh(Mesh::Quad());
     mr->SetMaterial(0, unlit({1, 0, 1, 1}));
 
+    // Equal moving boxes share one instanced draw; each must still stand where its node is.
+    auto cyan = unlit({0, 1, 1, 1});
+    for (float x : {-4.0f, 4.0f}) {
+        Node* n = Node::Create("Twin");
+        n->SetPosition({x, 2.5f, 8});
+        auto* r = n->AddComponent<MeshRenderer>();
+        r->SetMesh(Mesh::Box());
+        r->SetMaterial(0, cyan);
+    }
+
     // A render-texture camera clearing to green, shown by the UI bottom-left; a white quad bottom-right.
     Node* rtNode = Node::Create("MapCam");
     auto* rtCam = rtNode->AddComponent<Camera>();
@@ -159,6 +169,13 @@ TEST_F(ScreenshotSmoke, SceneRenderTextureAndUiReachTheScreenshot) {
     Px mp = at(*img, static_cast<int>(m.x), static_cast<int>(m.y));
     EXPECT_EQ(mp.r, 255) << "mirrored quad";
     EXPECT_EQ(mp.b, 255) << "mirrored quad";
+    for (float x : {-4.0f, 4.0f}) {
+        Vec3 t = probe->WorldToScreenPoint({x, 2.5f, 7.5f});
+        Px tp = at(*img, static_cast<int>(t.x), static_cast<int>(t.y));
+        EXPECT_EQ(tp.r, 0) << "twin at x " << x;
+        EXPECT_EQ(tp.g, 255) << "twin at x " << x;
+        EXPECT_EQ(tp.b, 255) << "twin at x " << x;
+    }
     const float sunPart = 0.3f * std::cos(50 * kDeg2Rad);
     EXPECT_NEAR(front.r, (0.45f + sunPart) * 255, 4);
     EXPECT_NEAR(front.g, (0.47f + sunPart) * 255, 4);
