@@ -17,7 +17,8 @@ class Rigidbody;
 //   "isTrigger": bool    a trigger reports OnTriggerEnter/Stay/Exit instead of colliding (default false)
 // A collider on a node at or below a live Rigidbody's node is part of that body: solid ones join its compound
 // shape, triggers follow it. Its pose relative to the body is taken when it joins (enable it again after moving
-// it). Without a body it is static and follows its node when the node is moved.
+// it within the body, or after giving it another parent). Without a body it is static and follows its node
+// when the node is moved.
 class Collider : public Component {
 public:
     Collider();
