@@ -20,7 +20,6 @@ public:
     bool Contains(int id) const { return index_.count(id) != 0; }
     size_t size() const { return records_.size(); }
     bool empty() const { return records_.empty(); }
-    const std::vector<T>& records() const { return records_; }
     auto begin() const { return records_.begin(); }
     auto end() const { return records_.end(); }
 

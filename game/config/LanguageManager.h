@@ -29,7 +29,6 @@ public:
     // Stores the language, saves the settings and reloads the texts; no event (dialogs refill when shown).
     void ChangeLanguageType(LanguageType type);
 
-    bool HasKey(int key) const { return _dicLanguageContents.count(key) != 0; }
     std::string GetValue(int key) const;
     std::string GetValueToFormat(int key, const std::vector<std::string>& contents) const;
     // Fills each occurrence of placeholder with the next content, in order; extra placeholders stay.
