@@ -8,6 +8,7 @@
 
 namespace engine {
 
+// Fields in asset files: "sortingOrder". Give the node a "rect"; the canvas fills the screen whatever it says.
 class Canvas : public Component {
 public:
     // Canvases draw in ascending sorting order (equal orders in the order they were enabled).

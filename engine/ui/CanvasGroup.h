@@ -4,6 +4,7 @@
 
 namespace engine {
 
+// Fields in asset files: "alpha", "blocksRaycasts", "interactable".
 class CanvasGroup : public Component {
 public:
     float alpha = 1;

@@ -9,6 +9,9 @@ namespace engine {
 
 class Sprite;
 
+// Fields in asset files: "color", "raycastTarget" (Graphic), "sprite": "UI/RoundRect" (resource path),
+//   "imageType": "Simple" | "Sliced" | "Filled", "fillMethod": "Horizontal" | "Radial360", "fillOrigin": 0,
+//   "fillClockwise": true, "fillAmount": 1.
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };

@@ -9,6 +9,7 @@
 namespace engine {
 
 
+// Fields in asset files: those of Selectable, "textComponent", "placeholder" (node paths), "characterLimit", "text".
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     Event<const std::string&> onValueChanged, onEndEdit;

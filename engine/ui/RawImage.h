@@ -7,6 +7,7 @@
 
 namespace engine {
 
+// Fields in asset files: "color", "raycastTarget", "uvRect": [x, y, w, h]; the texture is set by code.
 class RawImage : public Graphic {
 public:
     Rect uvRect{0, 0, 1, 1};

@@ -8,6 +8,8 @@
 namespace engine {
 
 
+// Fields in asset files: "content", "viewport" (node paths), "vertical", "horizontal", "movementType"
+//   ("Elastic" | "Clamped" | "Unrestricted"), "elasticity", "inertia", "decelerationRate".
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };

@@ -19,6 +19,9 @@ struct ColorBlock {
     float fadeDuration = 0.1f;
 };
 
+// Fields in asset files: "interactable", "targetGraphic" (node path; default the graphic on this node),
+//   "transition": "ColorTint" | "None", "colors": { "normalColor", "highlightedColor", "pressedColor",
+//   "selectedColor", "disabledColor", "colorMultiplier", "fadeDuration" }.
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler,
                    public IPointerEnterHandler, public IPointerExitHandler {
 public:

@@ -12,6 +12,9 @@ namespace engine {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
+// Fields in asset files: "text", "font" (a fontconfig family, default WenQuanYi Micro Hei; "FontAwesome"
+//   for icons), "fontSize", "alignment" ("UpperLeft" ... "LowerRight"), "wrap", "richText", "lineSpacing",
+//   "color", "raycastTarget" (default false for texts).
 class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }

@@ -7,6 +7,8 @@
 namespace engine {
 
 
+// Fields in asset files: those of Selectable, "isOn", "graphic" (node path of the check mark), "group"
+//   (node path of a ToggleGroup).
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     Event<bool> onValueChanged;
