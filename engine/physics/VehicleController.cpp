@@ -21,6 +21,7 @@ RD_REGISTER_COMPONENT(VehicleController);
 namespace {
 constexpr float kSlideFriction = 0.8f;  // a locked tyre's share of the peak grip
 constexpr float kBumpStop = 10;         // spring multiple once the travel is used up
+constexpr Vec3 kGravity{0, -9.81f, 0};
 
 // Vehicles push on their bodies after FixedUpdate (where the inputs are written) and before the world steps.
 const bool g_registered = [] {
@@ -170,7 +171,8 @@ void VehicleController::suspension(Rigidbody& rb, float dt) {
         if (r.grounded) r.load = std::max(r.load - f, 0.0f);
     }
     for (Wheel& w : wheels_)
-        if (w.grounded) rb.AddForceAtPosition(up * w.load, w.hitPoint);
+        // Along the ground's normal: a body sitting slightly pitched on its springs is not pushed along.
+        if (w.grounded) rb.AddForceAtPosition(w.hitNormal * w.load, w.hitPoint);
 }
 
 void VehicleController::tyres(Rigidbody& rb, float dt) {
@@ -224,8 +226,11 @@ void VehicleController::tyres(Rigidbody& rb, float dt) {
         const float wheelDrive = w.drive ? drive : 0.0f;
         float hold = brakeDemand + rollingResistance_ * w.load;
         if (w.handBrake && handBraked > 0) hold += handBrake_ * handBrakeForce_ / static_cast<float>(handBraked);
-        float fx = wheelDrive + std::clamp(-vl * share / dt - wheelDrive, -hold, hold);
-        float fy = -vs * share / dt * grip_;
+        // What holds this tyre's share still: its rolling taken out, and the pull of gravity along the ground.
+        const float stillX = -vl * share / dt - Vec3::Dot(kGravity, wf) * share;
+        const float stillY = -vs * share / dt * grip_ - Vec3::Dot(kGravity, ws) * share;
+        float fx = wheelDrive + std::clamp(stillX - wheelDrive, -hold, hold);
+        float fy = stillY;
         const float mag = std::sqrt(fx * fx + fy * fy);
         if (mag > grip && mag > 0) {
             fx *= grip / mag;

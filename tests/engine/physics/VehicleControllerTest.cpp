@@ -67,14 +67,14 @@ TEST_F(VehicleControllerTest, RestsStillOnItsSprings) {
     Vec3 p = car->position();
     EXPECT_GT(p.y, -0.1f);
     EXPECT_LT(p.y, 0.2f);
-    RunSeconds(5);
-    EXPECT_LT(Vec3::Distance(p, car->position()), 0.01f);
-    EXPECT_LT(car->GetComponent<Rigidbody>()->velocity().Length(), 0.01f);
+    RunSeconds(20);
+    EXPECT_LT(Vec3::Distance(p, car->position()), 0.002f);
+    EXPECT_LT(car->GetComponent<Rigidbody>()->velocity().Length(), 1e-3f);
     EXPECT_GT(car->up().y, 0.999f);
     // Released and untouched it stays put too.
     vc->SetInputs(0, 0, 0, 0);
-    RunSeconds(3);
-    EXPECT_LT(Vec3::Distance(p, car->position()), 0.02f);
+    RunSeconds(20);
+    EXPECT_LT(Vec3::Distance(p, car->position()), 0.005f);
 }
 
 TEST_F(VehicleControllerTest, ReachesFiftyInUnderEightSecondsAndStopsWithinTwentyFiveMetres) {

@@ -11,24 +11,32 @@ namespace {
 constexpr float k50kmh = 50 / 3.6f;
 constexpr float k30kmh = 30 / 3.6f;
 
-class VehicleScenarioTest : public VehicleFixture, public ::testing::WithParamInterface<int> {};
+class VehicleScenarioTest : public VehicleFixture, public ::testing::WithParamInterface<int> {
+protected:
+    // The ambulances (up to about 1650 kg) stop from 50 km/h within 25 m; the heavy vehicles, with brake forces
+    // not much larger on up to 2200 kg, within 30 m.
+    float MaxStop() const { return vehicleMass() <= 1650 ? 25.0f : 30.0f; }
+    float vehicleMass() const { return mass_; }
+    float mass_ = 0;
+};
 }  // namespace
 
 TEST_P(VehicleScenarioTest, RestsAcceleratesBrakesAndCornersAsADrivenVehicleShould) {
     VehicleData* v = Drive(GetParam());
     engine::VehicleController& vc = *v->VehicleController;
+    mass_ = vc.rigidbody()->mass();
     vc.SetInputs(0, 0, 0, 1);
     RunSeconds(2);
     ASSERT_EQ(vc.groundedWheels(), static_cast<int>(vc.wheels().size()));
     const Vec3 rest = v->node()->position();
-    RunSeconds(4);
-    EXPECT_LT(Vec3::Distance(rest, v->node()->position()), 0.01f) << "creeps at rest";
+    RunSeconds(20);
+    EXPECT_LT(Vec3::Distance(rest, v->node()->position()), 0.002f) << "creeps at rest";
     EXPECT_GT(v->node()->up().y, 0.999f);
 
     const float t50 = AccelerateTo(vc, k50kmh);
     const float stop = BrakeDistance(vc);
     EXPECT_LT(t50, 8.0f);
-    EXPECT_LT(stop, 25.0f);
+    EXPECT_LT(stop, MaxStop()) << mass_ << " kg";
 
     // A quarter turn at 30 km/h at full lock, holding the speed.
     AccelerateTo(vc, k30kmh);
