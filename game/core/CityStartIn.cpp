@@ -5,10 +5,13 @@
 #include "engine/core/Log.h"
 #include "game/camera/CameraChooseVehicle.h"
 #include "game/camera/CameraManager.h"
+#include "game/config/LanguageManager.h"
+#include "game/dialogs/menu/InformDialog.h"
 #include "game/dialogs/menu/StartDialog.h"
 #include "game/map/MiniMap.h"
 #include "game/map/MiniMapManager.h"
 #include "game/save/PlayerData.h"
+#include "game/save/SaveDataManager.h"
 #include "game/sound/BgmSounds.h"
 #include "game/vehicle/CityConfig.h"
 #include "game/vehicle/VehicleData.h"
@@ -18,6 +21,10 @@
 RD_REGISTER_COMPONENT(CityStartIn);
 
 using CitySimulation::VehicleManager;
+
+namespace {
+constexpr int kBrokenSaveTextId = 7001001;
+}
 
 void CityStartIn::Deserialize(const engine::FieldReader& r) {
     r.GetRef("CityConfig", cityConfig);
@@ -39,9 +46,13 @@ void CityStartIn::Start() {
     config->RandomVehiclePos();
     VehicleShowPos* showPos = config->CurVehicleShowPos();
     VehicleData* vehicle = VehicleManager::Instance()->CurVehicleData();
+    if (!vehicle) throw engine::Error("CityStartIn: 当前驾驶车辆未加载");
     showPos->SetVehiclePos(vehicle->node());
     showPos->SetCameraPos(CameraManager::Instance()->CameraChooseVehicle()->node());
     vehicle->SetVisble(true);
     StartDialog::Instance().ShowByAnim();
     BgmSounds::Instance()->PlayMainMenuBgm();
+    // A damaged save was set aside at load: the player learns why the progress starts anew.
+    if (SaveDataManager::Instance().WasRecoveredFromBrokenSave())
+        InformDialog::Instance().ShowInformOnly(LanguageManager::Instance().GetValue(kBrokenSaveTextId), false);
 }
