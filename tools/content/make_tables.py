@@ -62,7 +62,11 @@ def levels(start, step, n=6, digits=3):
 # Units as the vehicle physics reads them: tyre friction is a grip coefficient (1.0 a road tyre on dry
 # asphalt), anti-roll in N per axle per share of suspension travel, drive and brake forces in N over all
 # wheels, the force curve a share of top speed up to which full drive force holds, brake-to-slip in N per
-# wheel. Durability coefficients times the mass (about 1500 kg) give durability points.
+# wheel. Durability coefficients times the mass (about 1500 kg) give durability points; a collision costs
+# its impulse in N·s (a 36 km/h wall hit about 15000), so the ambulance's 150000 points take ten such hits,
+# and wear of DURABLE_WEAR x mass a second empties a full bar in about eight minutes of driving.
+DURABLE_SCALE = 100
+DURABLE_WEAR = 0.2
 VEHICLES = [
     # id, name, grip, anti-roll, drive, curve, brake, durable, unlock, price, camera, repair
     (1001, "Ambulance", 1.00, 6000, 5200, 0.50, 7000, 1.00, 0, 0, 1001, 300),
@@ -88,7 +92,7 @@ def vehicle_rows():
             levels(grip, 0.04), levels(anti, 400, digits=0), levels(drive, drive * 0.08, digits=0),
             # each wheel's share of full braking stays below its slip force, so better brakes never lock up
             levels(curve, 0.03), levels(brake, 500, digits=0), levels(brake / 4 + 100, 150, digits=0),
-            levels(dur, 0.2), 0.002, 1.0, 0.0,
+            levels(dur * DURABLE_SCALE, 0.2 * DURABLE_SCALE, digits=1), DURABLE_WEAR, 1.0, 0.0,
             power_cost, control_cost, durable_cost, power_prev, control_prev, durable_prev,
             unlock, "", 5001001 if unlock == 1 else 0, price, cam, "", repair,
         ])

@@ -181,7 +181,8 @@ TEST_F(SaveDataManagerTest, InitiativeUnlockPaysOnlyWhenAffordable) {
 
 TEST_F(SaveDataManagerTest, UpgradeRepairsFullyAndLevelsStopAtTheTop) {
     auto& s = save();
-    s.SaveDurableInfo(1001, 0.3f);
+    const float full = UtilsTools::FindVehicleContent(1001).GetTotalDurableCoef(0);
+    s.SaveDurableInfo(1001, 0.3f * full);
     s.SetDurableWarn(1001, true);
     const int fullCost = UtilsTools::FindVehicleContent(1001).RepairCost;
     EXPECT_EQ(s.GetRepairCost(1001), static_cast<int>(std::ceil((1.0 - 0.3f) * fullCost)));

@@ -7,6 +7,7 @@
 #include "engine/physics/VehicleController.h"
 #include "game/camera/CameraFollowDrive.h"
 #include "game/camera/CameraManager.h"
+#include "game/config/UtilsTools.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveDataManager.h"
 #include "game/vehicle/CityConfig.h"
@@ -98,7 +99,8 @@ TEST_F(VehicleManagerTest, ChangingTheDrivenVehicleKeepsOneAndSavesTheOldDurabil
     EXPECT_EQ(vm->DicVehicleData.size(), 1u);
     EXPECT_EQ(vm->CurVehicleData()->VehicleId(), 1002);
     EXPECT_EQ(save.CurDriveVehicleId(), 1002);
-    EXPECT_NEAR(save.GetVehicleInfo(1001).CurDurableCoef, left, 1e-3f);
+    const float full = UtilsTools::FindVehicleContent(1001).GetTotalDurableCoef(0);
+    EXPECT_NEAR(save.GetVehicleInfo(1001).CurDurableCoef / full, left, 1e-3f);
     EXPECT_FALSE(vm->HaveFastenBelt);
     EXPECT_NEAR(Vec3::Distance(Vehicle()->position(), {10, 0.2f, 10}), 0, 0.05f);
 
