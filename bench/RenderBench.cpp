@@ -180,38 +180,54 @@ void BM_RenderSyntheticCity(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderSyntheticCity)->Arg(30)->Arg(45)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The game itself: boot, the loading screen, then 300 frames of the city as the player first sees it.
-void BM_RenderGameCity(benchmark::State& state) {
+// Boots the game in a window and runs it through the loading screen into the city; null when it cannot.
+SdlWindowBackend* bootToCity(benchmark::State& state, const std::filesystem::path& data) {
     Application::Reset();
     Resources::SetRoot(std::filesystem::current_path() / "assets");
-    auto data = std::filesystem::temp_directory_path() / "rd-bench-data";
     std::filesystem::remove_all(data);
     DataDir::Set(data);
     SdlWindowBackend* w = openWindow(state);
-    if (!w) return;
+    if (!w) return nullptr;
     std::string error;
     if (!game::Boot(error)) {
         state.SkipWithError(("boot: " + error).c_str());
-        return;
+        return nullptr;
     }
     for (int i = 0; i < 1200 && !(SceneManagerEngine::activeScene() && SceneManagerEngine::activeScene()->name() == "City");
          ++i)
         Application::Frame(1.0f / 60.0f);
     for (int i = 0; i < 120; ++i) Application::Frame(1.0f / 60.0f);  // the loading screen lifts
-    // Until the game's own cameras draw the city, look down the street from the hospital like a chase camera.
-    bool gameCamera = false;
-    for (Camera* c : Camera::allCameras()) gameCamera |= (c->cullingMask & ~Layers::Mask(Layers::UI)) != 0;
-    if (!gameCamera) {
-        Node* cam = Node::Create("BenchCamera");
-        cam->SetPosition({-115, 4, 245});
-        cam->SetEulerAngles({10, 120, 0});
-        cam->AddComponent<Camera>()->farClipPlane = 600;
-    }
-    state.counters["game_camera"] = gameCamera ? 1 : 0;
+    return w;
+}
+
+// The city as the player first sees it: the start screen over the game's own cameras.
+void BM_RenderGameCity(benchmark::State& state) {
+    auto data = std::filesystem::temp_directory_path() / "rd-bench-data";
+    SdlWindowBackend* w = bootToCity(state, data);
+    if (!w) return;
     for (auto _ : state) measure(state, *w);
     Application::Reset();
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_RenderGameCity)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Down the street from the hospital at a chase camera's height, far into the city: the game's cameras
+// are switched off and one camera draws the whole view (the UI stays).
+void BM_RenderGameCityStreet(benchmark::State& state) {
+    auto data = std::filesystem::temp_directory_path() / "rd-bench-data";
+    SdlWindowBackend* w = bootToCity(state, data);
+    if (!w) return;
+    std::vector<Camera*> game(Camera::allCameras().begin(), Camera::allCameras().end());
+    for (Camera* c : game)
+        if (c->cullingMask & ~Layers::Mask(Layers::UI)) c->SetEnabled(false);
+    Node* cam = Node::Create("BenchCamera");
+    cam->SetPosition({-115, 4, 245});
+    cam->SetEulerAngles({10, 120, 0});
+    cam->AddComponent<Camera>()->farClipPlane = 600;
+    for (auto _ : state) measure(state, *w);
+    Application::Reset();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_RenderGameCityStreet)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
