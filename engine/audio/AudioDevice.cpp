@@ -18,9 +18,11 @@ struct DeviceState {
     bool triedAndFailed = false;
     std::vector<ALuint> sources, buffers;
 };
+// Never destroyed: clips cached by Resources release their buffers from static destructors at exit, which
+// may run after this state's own destructor would have.
 DeviceState& dev() {
-    static DeviceState s;
-    return s;
+    static DeviceState* s = new DeviceState;
+    return *s;
 }
 }  // namespace
 
