@@ -6,6 +6,7 @@
 #include "game/platform/SendMsgAndroidUtil.h"
 #include "game/ui/UIContent.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UITools.h"
 
 int BaseDialogCore::SiblingIndex() const {
     engine::Node* p = _panelGo.get();
@@ -50,12 +51,7 @@ void BaseDialogCore::Show(bool isLast, int offsetIndex) {
     SetHierarchy(isLast, offsetIndex);
 }
 
-void BaseDialogCore::CanvasShowLogic() {
-    if (auto* g = _canvasGroup.get()) {
-        g->alpha = 1;
-        g->blocksRaycasts = true;
-    }
-}
+void BaseDialogCore::CanvasShowLogic() { UITools::SetGroupShown(_canvasGroup.get(), true); }
 
 void BaseDialogCore::Hide() {
     if (!_isVisble) return;
@@ -66,12 +62,7 @@ void BaseDialogCore::Hide() {
     OnShowOrHideEvent.Invoke(false);
 }
 
-void BaseDialogCore::CanvasHideLogic() {
-    if (auto* g = _canvasGroup.get()) {
-        g->alpha = 0;
-        g->blocksRaycasts = false;
-    }
-}
+void BaseDialogCore::CanvasHideLogic() { UITools::SetGroupShown(_canvasGroup.get(), false); }
 
 void BaseDialogCore::SetHierarchy(bool isLast, int offsetIndex) {
     engine::Node* p = _panelGo.get();

@@ -4,6 +4,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Node.h"
 #include "game/platform/SendMsgAndroidUtil.h"
+#include "game/ui/UITools.h"
 
 void BaseSubDialog::BindSubDialog(engine::Node* panelGo) {
     if (!panelGo) throw engine::Error("BaseSubDialog: no node to bind");
@@ -24,12 +25,7 @@ void BaseSubDialog::Show() {
     OnShowOrHideEvent.Invoke(true);
 }
 
-void BaseSubDialog::CanvasShowLogic() {
-    if (auto* g = _canvasGroup.get()) {
-        g->alpha = 1;
-        g->blocksRaycasts = true;
-    }
-}
+void BaseSubDialog::CanvasShowLogic() { UITools::SetGroupShown(_canvasGroup.get(), true); }
 
 void BaseSubDialog::Hide() {
     if (!_isVisble) return;
@@ -40,12 +36,7 @@ void BaseSubDialog::Hide() {
     OnShowOrHideEvent.Invoke(false);
 }
 
-void BaseSubDialog::CanvasHideLogic() {
-    if (auto* g = _canvasGroup.get()) {
-        g->alpha = 0;
-        g->blocksRaycasts = false;
-    }
-}
+void BaseSubDialog::CanvasHideLogic() { UITools::SetGroupShown(_canvasGroup.get(), false); }
 
 void BaseSubDialog::OnBtnClick(engine::Button* btn) {
     SendMsgAndroidUtil::ClickSelectBtn("OnClick" + btn->node()->name());

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -72,4 +73,10 @@ PivotPresets UITools::GetPivotPresets(const engine::RectTransform& rt) {
     for (int i = 0; i < 9; ++i)
         if (rt.pivot == kPoints[i]) return static_cast<PivotPresets>(i);
     return PivotPresets::MiddleCenter;
+}
+
+void UITools::SetGroupShown(engine::CanvasGroup* group, bool shown) {
+    if (!group) return;
+    group->alpha = shown ? 1.0f : 0.0f;
+    group->blocksRaycasts = shown;
 }

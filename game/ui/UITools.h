@@ -6,6 +6,7 @@
 #include "game/ui/AnchorPresets.h"
 
 namespace engine {
+class CanvasGroup;
 class RectTransform;
 class Sprite;
 class Texture2D;
@@ -23,4 +24,6 @@ public:
     static void SetPivot(engine::RectTransform& rt, PivotPresets preset);
     static AnchorPresets GetAnchorPresets(const engine::RectTransform& rt);
     static PivotPresets GetPivotPresets(const engine::RectTransform& rt);
+    // A dialog's canvas group seen and taking touches, or invisible and letting them through.
+    static void SetGroupShown(engine::CanvasGroup* group, bool shown);
 };
