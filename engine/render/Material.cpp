@@ -16,6 +16,7 @@ std::shared_ptr<Material> fromObject(const nlohmann::json& j, const std::string&
     FieldReader r(j, nullptr);
     r.Get("color", m->color);
     r.Get("tiling", m->tiling);
+    r.Get("offset", m->offset);
     r.Get("lit", m->lit);
     r.Get("transparent", m->transparent);
     r.Get("emission", m->emission);

@@ -13,6 +13,7 @@ namespace engine {
 //   { "color": [r,g,b,a] | "#RRGGBBAA",   base colour, multiplies the texture (default white)
 //     "texture": "Textures/Road",         main texture resource (Textures/Road.png), optional
 //     "tiling": [u, v],                    texture repeats across the uv range (default [1, 1])
+//     "offset": [u, v],                    shift of the texture in uv units (default [0, 0])
 //     "lit": true,                         false: colour as authored, no sun or ambient
 //     "transparent": false,                alpha blended, drawn after opaque geometry, far to near
 //     "emission": [r,g,b],                 added light (vehicle lights, signs); black = none
@@ -23,6 +24,7 @@ public:
     std::shared_ptr<Texture2D> mainTexture;
     std::string mainTexturePath;
     Vec2 tiling{1, 1};
+    Vec2 offset{0, 0};  // the main texture offset
     bool lit = true;
     bool transparent = false;
     Color emission = Color::black();

@@ -25,7 +25,7 @@ bool Renderer::Init(std::string& whyNot) {
     u_ = {s.Uniform("uModel"),    s.Uniform("uNormalMat"), s.Uniform("uViewProj"), s.Uniform("uColor"),
           s.Uniform("uTex"),      s.Uniform("uHasTex"),    s.Uniform("uTiling"),    s.Uniform("uLit"),      s.Uniform("uEmission"),
           s.Uniform("uSunDir"),   s.Uniform("uSunColor"),  s.Uniform("uAmbient"),  s.Uniform("uCameraPos"),
-          s.Uniform("uFogMode"),  s.Uniform("uFogColor"),  s.Uniform("uFogParams")};
+          s.Uniform("uFogMode"),  s.Uniform("uFogColor"),  s.Uniform("uFogParams"), s.Uniform("uOffset")};
     skyInvViewProj_ = sky_.Uniform("uInvViewProj");
     skySky_ = sky_.Uniform("uSky");
     skyHorizon_ = sky_.Uniform("uHorizon");
@@ -204,6 +204,7 @@ void Renderer::drawList(std::vector<Draw>& list) {
             const Material& m = *bound;
             glUniform4f(u_.color, m.color.r, m.color.g, m.color.b, m.color.a);
             glUniform2f(u_.tiling, m.tiling.x, m.tiling.y);
+            glUniform2f(u_.offset, m.offset.x, m.offset.y);
             glUniform1i(u_.lit, m.lit ? 1 : 0);
             glUniform3f(u_.emission, m.emission.r, m.emission.g, m.emission.b);
             glUniform1i(u_.hasTex, m.mainTexture ? 1 : 0);

@@ -49,7 +49,7 @@ private:
     uint32_t skyVao_ = 0;
     struct SurfaceUniforms {
         int model, normalMat, viewProj, color, tex, hasTex, tiling, lit, emission, sunDir, sunColor, ambient, cameraPos,
-            fogMode, fogColor, fogParams;
+            fogMode, fogColor, fogParams, offset;
     } u_{};
     int skyInvViewProj_ = -1, skySky_ = -1, skyHorizon_ = -1;
     std::vector<Camera*> cameras_;

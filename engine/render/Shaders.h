@@ -13,6 +13,7 @@ uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
 uniform vec2 uTiling;
+uniform vec2 uOffset;
 uniform int uLit;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -26,7 +27,7 @@ out vec3 vLightBack;
 out float vFog;            // 1 clear, 0 all fog
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
-    vUv = aUv * uTiling;
+    vUv = aUv * uTiling + uOffset;
     if (uLit != 0) {
         vec3 n = normalize(uNormalMat * aNormal);
         vLightFront = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
