@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/DebugState.h"
 #include "engine/core/Log.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
         if (!Application::Frame()) break;
         if (script && script->finished() && opts->frames < 0) break;
     }
+    // Close the sound device before the statics go: the scene's players then find it already gone.
+    AudioDevice::Shutdown();
     if (script && script->failed()) return 1;
     return Application::exitCode();
 }
