@@ -17,10 +17,4 @@ int NameToLayer(std::string_view name) {
         if (n.name == name) return n.layer;
     return -1;
 }
-
-std::string_view LayerToName(int layer) {
-    for (auto& n : kNames)
-        if (n.layer == layer) return n.name;
-    return {};
-}
 }  // namespace engine::Layers

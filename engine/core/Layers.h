@@ -17,7 +17,6 @@ constexpr int Count = 32;
 
 // -1 for an unknown name.
 int NameToLayer(std::string_view name);
-std::string_view LayerToName(int layer);
 constexpr uint32_t Mask(int layer) { return 1u << layer; }
 constexpr uint32_t AllMask = 0xffffffffu;
 }  // namespace Layers

@@ -68,7 +68,6 @@ public:
     void SetEulerAngles(const Vec3& e) { SetRotation(Quat::Euler(e)); }
     void SetPositionAndRotation(const Vec3& p, const Quat& q);
     const Mat4& localToWorld() const;
-    Mat4 worldToLocal() const { return localToWorld().Inverse(); }
     Vec3 TransformPoint(const Vec3& p) const { return localToWorld().MultiplyPoint(p); }
     Vec3 InverseTransformPoint(const Vec3& p) const;
     Vec3 TransformDirection(const Vec3& d) const { return rotation() * d; }
@@ -76,7 +75,6 @@ public:
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }
     Vec3 up() const { return rotation() * Vec3::up(); }
-    void Rotate(const Vec3& eulerDeg) { SetLocalRotation(localRot_ * Quat::Euler(eulerDeg)); }
     void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3::up());
     // Bumped whenever this node's world pose may have changed (colliders and renderers watch it).
     uint64_t poseVersion() const;
@@ -90,7 +88,6 @@ public:
         attach(std::move(c));
         return raw;
     }
-    Component* AddComponentRaw(std::unique_ptr<Component> c) { return attach(std::move(c)); }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)

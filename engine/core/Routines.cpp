@@ -1,4 +1,4 @@
-// Routines.cpp -- runs node-owned delayed calls and per-frame steps.
+// Routines.cpp -- runs node-owned delayed calls.
 #include "engine/core/Routines.h"
 
 #include <vector>
@@ -12,11 +12,10 @@ namespace {
 struct Routine {
     Routines::Id id;
     Ref<Node> owner;
-    float remaining;  // < 0 for per-frame steps
+    float remaining;
     bool unscaled;
     bool stopped = false;
     std::function<void()> once;
-    std::function<bool()> step;
 };
 std::vector<Routine>& list() {
     static std::vector<Routine> l;
@@ -27,13 +26,7 @@ Routines::Id g_next = 1;
 
 Routines::Id Routines::After(Node& owner, float seconds, std::function<void()> fn, bool unscaled) {
     Id id = g_next++;
-    list().push_back({id, Ref<Node>(&owner), seconds < 0 ? 0 : seconds, unscaled, false, std::move(fn), {}});
-    return id;
-}
-
-Routines::Id Routines::Every(Node& owner, std::function<bool()> step) {
-    Id id = g_next++;
-    list().push_back({id, Ref<Node>(&owner), -1, false, false, {}, std::move(step)});
+    list().push_back({id, Ref<Node>(&owner), seconds < 0 ? 0 : seconds, unscaled, false, std::move(fn)});
     return id;
 }
 
@@ -41,13 +34,6 @@ void Routines::Stop(Id id) {
     for (auto& r : list())
         if (r.id == id) r.stopped = true;
 }
-
-void Routines::StopAll(const Node& owner) {
-    for (auto& r : list())
-        if (r.owner.get() == &owner) r.stopped = true;
-}
-
-size_t Routines::count() { return list().size(); }
 
 void Routines::Tick() {
     auto& l = list();
@@ -57,13 +43,6 @@ void Routines::Tick() {
         Node* owner = r.owner.get();
         if (r.stopped || !owner || owner->destroyPending() || !owner->activeInHierarchy()) {
             r.stopped = true;
-            continue;
-        }
-        if (r.step) {
-            auto step = r.step;  // the vector may grow during the call
-            bool more = false;
-            SafeCall([&] { more = step(); });
-            if (!more) l[i].stopped = true;
             continue;
         }
         r.remaining -= r.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();

@@ -106,7 +106,6 @@ bool Input::IsFingerDown(int id) {
 void Input::BeginFrame() {
     std::memset(keysDownFrame_, 0, sizeof(keysDownFrame_));
     std::memset(keysUpFrame_, 0, sizeof(keysUpFrame_));
-    std::memcpy(keysPrev_, keys_, sizeof(keys_));
     pad().buttonsPrev = pad().buttons;
     text_.clear();
     // Touches that ended last frame leave; the rest become stationary until moved.
@@ -156,7 +155,6 @@ void Input::Reset() {
     touches_.clear();
     pending_.clear();
     std::memset(keys_, 0, sizeof(keys_));
-    std::memset(keysPrev_, 0, sizeof(keysPrev_));
     std::memset(keysDownFrame_, 0, sizeof(keysDownFrame_));
     std::memset(keysUpFrame_, 0, sizeof(keysUpFrame_));
     pad().axes.clear();

@@ -74,7 +74,6 @@ private:
     static inline std::vector<Touch> touches_;
     static inline std::vector<PendingTouch> pending_;
     static inline bool keys_[static_cast<int>(Key::Count)] = {};
-    static inline bool keysPrev_[static_cast<int>(Key::Count)] = {};
     static inline bool keysDownFrame_[static_cast<int>(Key::Count)] = {};
     static inline bool keysUpFrame_[static_cast<int>(Key::Count)] = {};
     static inline Vec3 acceleration_{0, 0, -1};
