@@ -120,7 +120,9 @@ void Input::ApplyPending() {
     // Apply what the sources fed since the last frame. A finger that went down and up between two frames
     // keeps its down for this frame and ends on the next, so no tap is lost. A finger that goes up and down
     // again (a new press with the same id) ends this frame and begins anew on the next.
-    std::vector<PendingTouch> carry;
+    // Both buffers keep their capacity from frame to frame, so a held, moving finger allocates nothing.
+    std::vector<PendingTouch>& carry = carry_;
+    carry.clear();
     auto carried = [&](int finger) {
         return std::any_of(carry.begin(), carry.end(), [&](const PendingTouch& c) { return c.fingerId == finger; });
     };
@@ -148,7 +150,7 @@ void Input::ApplyPending() {
                 it->phase = TouchPhase::Moved;
         }
     }
-    pending_ = std::move(carry);
+    pending_.swap(carry);
 }
 
 void Input::Reset() {

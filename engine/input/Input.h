@@ -73,6 +73,7 @@ private:
     };
     static inline std::vector<Touch> touches_;
     static inline std::vector<PendingTouch> pending_;
+    static inline std::vector<PendingTouch> carry_;  // ApplyPending's scratch list
     static inline bool keys_[static_cast<int>(Key::Count)] = {};
     static inline bool keysDownFrame_[static_cast<int>(Key::Count)] = {};
     static inline bool keysUpFrame_[static_cast<int>(Key::Count)] = {};
