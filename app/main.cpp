@@ -16,7 +16,7 @@
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/HostLink.h"
-#include "game/core/GameBoot.h"
+#include "game/flow/GameBoot.h"
 
 namespace {
 std::filesystem::path exeDir() {

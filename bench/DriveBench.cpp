@@ -20,7 +20,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/DataDir.h"
-#include "game/core/GameBoot.h"
+#include "game/flow/GameBoot.h"
 
 namespace {
 using namespace engine;

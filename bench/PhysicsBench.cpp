@@ -19,7 +19,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/platform/DataDir.h"
-#include "game/core/GameBoot.h"
+#include "game/flow/GameBoot.h"
 #include "game/vehicle/CityConfig.h"
 #include "game/vehicle/VehicleShowPos.h"
 #include "game/vehicle/VehicleData.h"

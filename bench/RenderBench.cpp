@@ -23,7 +23,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SdlWindowBackend.h"
-#include "game/core/GameBoot.h"
+#include "game/flow/GameBoot.h"
 
 namespace {
 using namespace engine;

@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "game/config/UtilsTools.h"
 #include "game/config/VehicleContent.h"
-#include "game/dialogs/menu/WarnDialog.h"
+#include "game/dialogs/notices/WarnDialog.h"
 #include "game/props/BaseImpactItem.h"
 #include "game/save/SaveDataManager.h"
 #include "game/vehicle/VehicleData.h"

@@ -11,10 +11,10 @@
 #include "game/camera/CameraChooseVehicle.h"
 #include "game/camera/CameraManager.h"
 #include "game/config/LanguageManager.h"
-#include "game/controls/ControlDialog.h"
+#include "game/dialogs/drive/ControlDialog.h"
 #include "game/save/PlayerPrefsTools.h"
 #include "game/ui/AnimationEventLoader.h"
-#include "game/dialogs/menu/LoadingResDialog.h"
+#include "game/ui/LoadingResDialog.h"
 #include "game/ui/UIContent.h"
 #include "game/vehicle/VehicleManager.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/dialogs/menu/WarnDialog.h"
+#include "game/dialogs/notices/WarnDialog.h"
 #include "game/props/FireHydrant.h"
 #include "game/props/FxControlManager.h"
 #include "game/props/FxObject.h"

@@ -1,5 +1,5 @@
 // EvaluationDialog.cpp -- joins the dialog registry.
-#include "game/ui/EvaluationDialog.h"
+#include "game/dialogs/notices/EvaluationDialog.h"
 
 #include "game/ui/UIContent.h"
 

@@ -1,12 +1,12 @@
 // CityStartIn.cpp -- the city start-up steps, in their fixed order.
-#include "game/core/CityStartIn.h"
+#include "game/flow/CityStartIn.h"
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "game/camera/CameraChooseVehicle.h"
 #include "game/camera/CameraManager.h"
 #include "game/config/LanguageManager.h"
-#include "game/dialogs/menu/InformDialog.h"
+#include "game/dialogs/notices/InformDialog.h"
 #include "game/dialogs/menu/StartDialog.h"
 #include "game/map/MiniMap.h"
 #include "game/map/MiniMapManager.h"

@@ -1,5 +1,5 @@
 // AdDialog.cpp -- joins the dialog registry.
-#include "game/ui/AdDialog.h"
+#include "game/dialogs/notices/AdDialog.h"
 
 #include "game/ui/UIContent.h"
 

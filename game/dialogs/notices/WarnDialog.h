@@ -1,7 +1,7 @@
 // WarnDialog.h -- the low-durability warning, with a repair-by-video button.
 #pragma once
 #include "engine/core/Object.h"
-#include "game/ui/BaseAdDialog.h"
+#include "game/dialogs/notices/BaseAdDialog.h"
 
 namespace engine {
 class Animation;

@@ -1,10 +1,10 @@
 // LoadingScene.cpp -- starts the background load of SceneManager.NextScene and asks for the switch once.
-#include "game/core/LoadingScene.h"
+#include "game/flow/LoadingScene.h"
 
 #include "engine/assets/Prefab.h"
 #include "engine/ui/Image.h"
-#include "game/core/SceneLoader.h"
-#include "game/core/SceneManager.h"
+#include "game/flow/SceneLoader.h"
+#include "game/flow/SceneManager.h"
 
 RD_REGISTER_COMPONENT(LoadingScene);
 

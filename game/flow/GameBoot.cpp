@@ -1,10 +1,10 @@
 // GameBoot.cpp -- the scene list of the game and the first load.
-#include "game/core/GameBoot.h"
+#include "game/flow/GameBoot.h"
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
-#include "game/core/SceneNames.h"
+#include "game/flow/SceneNames.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,5 @@
 // MiniMapSubDialog.cpp -- shows the current mode's map picture; renders only while shown and unfolded.
-#include "game/map/MiniMapSubDialog.h"
+#include "game/dialogs/map/MiniMapSubDialog.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Error.h"

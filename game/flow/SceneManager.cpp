@@ -1,10 +1,10 @@
 // SceneManager.cpp -- scene switches through the loading scene.
-#include "game/core/SceneManager.h"
+#include "game/flow/SceneManager.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "game/core/SceneLoader.h"
-#include "game/core/SceneNames.h"
+#include "game/flow/SceneLoader.h"
+#include "game/flow/SceneNames.h"
 #include "game/platform/SendMsgAndroidUtil.h"
 #include "game/ui/UIManager.h"
 

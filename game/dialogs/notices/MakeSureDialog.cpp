@@ -1,5 +1,5 @@
 // MakeSureDialog.cpp -- the confirmation: an answer runs its action once; the block stops presses while closing.
-#include "game/dialogs/menu/MakeSureDialog.h"
+#include "game/dialogs/notices/MakeSureDialog.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Node.h"

@@ -1,7 +1,7 @@
 // NoMoneyTipsDialog.h -- "not enough money": offers money for watching a rewarded video.
 #pragma once
 #include "engine/core/Object.h"
-#include "game/ui/BaseAdDialog.h"
+#include "game/dialogs/notices/BaseAdDialog.h"
 
 namespace engine {
 class Animation;

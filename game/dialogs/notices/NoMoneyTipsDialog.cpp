@@ -1,5 +1,5 @@
 // NoMoneyTipsDialog.cpp -- the money-for-video offer; the reward arrives through the host bridge.
-#include "game/dialogs/menu/NoMoneyTipsDialog.h"
+#include "game/dialogs/notices/NoMoneyTipsDialog.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Node.h"

@@ -4,9 +4,9 @@
 
 #include "engine/core/Scene.h"
 #include "game/config/LanguageManager.h"
-#include "game/core/GameBoot.h"
-#include "game/core/SceneNames.h"
-#include "game/dialogs/menu/InformDialog.h"
+#include "game/flow/GameBoot.h"
+#include "game/flow/SceneNames.h"
+#include "game/dialogs/notices/InformDialog.h"
 #include "tests/TestWorld.h"
 
 class CityStartTest : public TestWorld {};

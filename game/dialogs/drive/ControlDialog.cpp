@@ -1,5 +1,5 @@
 // ControlDialog.cpp -- the driving screen's widgets, its show/hide steps, pedals, gears, buttons and read-outs.
-#include "game/controls/ControlDialog.h"
+#include "game/dialogs/drive/ControlDialog.h"
 
 #include <cmath>
 #include <cstdio>
@@ -24,9 +24,9 @@
 #include "game/controls/HudKeyboardInput.h"
 #include "game/core/BroadcastMessageManager.h"
 #include "game/core/TimerManager.h"
-#include "game/dialogs/menu/InformDialog.h"
-#include "game/dialogs/menu/MakeSureDialog.h"
-#include "game/map/MiniMapSubDialog.h"
+#include "game/dialogs/notices/InformDialog.h"
+#include "game/dialogs/notices/MakeSureDialog.h"
+#include "game/dialogs/map/MiniMapSubDialog.h"
 #include "game/platform/SendMsgAndroidUtil.h"
 #include "game/save/SaveDataManager.h"
 #include "game/sound/UISounds.h"

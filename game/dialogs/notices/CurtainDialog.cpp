@@ -1,5 +1,5 @@
 // CurtainDialog.cpp -- joins the dialog registry.
-#include "game/ui/CurtainDialog.h"
+#include "game/dialogs/notices/CurtainDialog.h"
 
 #include "game/ui/UIContent.h"
 

@@ -1,5 +1,5 @@
 // SceneLoader.cpp -- the three smoothing stages of the loading bar and the held activation.
-#include "game/core/SceneLoader.h"
+#include "game/flow/SceneLoader.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"

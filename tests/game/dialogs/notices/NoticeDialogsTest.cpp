@@ -4,9 +4,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/controls/ControlDialog.h"
-#include "game/dialogs/menu/InformDialog.h"
-#include "game/dialogs/menu/NoMoneyTipsDialog.h"
+#include "game/dialogs/drive/ControlDialog.h"
+#include "game/dialogs/notices/InformDialog.h"
+#include "game/dialogs/notices/NoMoneyTipsDialog.h"
 #include "game/map/CameraMapFollow.h"
 #include "game/map/MiniMapManager.h"
 #include "game/save/SaveDataManager.h"

@@ -1,6 +1,6 @@
 // MakeSureDialogTest.cpp -- a confirmation runs its answer once; no and close act alike, with or without an action.
 #include "engine/ui/Button.h"
-#include "game/dialogs/menu/MakeSureDialog.h"
+#include "game/dialogs/notices/MakeSureDialog.h"
 #include "tests/TestWorld.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameBoot.h"
-#include "game/core/SceneLoader.h"
-#include "game/core/SceneNames.h"
+#include "game/flow/GameBoot.h"
+#include "game/flow/SceneLoader.h"
+#include "game/flow/SceneNames.h"
 #include "tests/TestWorld.h"
 
 using namespace engine;

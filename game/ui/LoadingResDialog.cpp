@@ -1,5 +1,5 @@
 // LoadingResDialog.cpp -- loading points, the in/wait/out clips and the event system switched off meanwhile.
-#include "game/dialogs/menu/LoadingResDialog.h"
+#include "game/ui/LoadingResDialog.h"
 
 #include <algorithm>
 

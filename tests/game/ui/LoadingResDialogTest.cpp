@@ -8,7 +8,7 @@
 #include "engine/input/ScriptTargets.h"
 #include "engine/core/DebugState.h"
 #include "game/config/LanguageManager.h"
-#include "game/dialogs/menu/LoadingResDialog.h"
+#include "game/ui/LoadingResDialog.h"
 #include "game/ui/UIManager.h"
 #include "tests/TestWorld.h"
 

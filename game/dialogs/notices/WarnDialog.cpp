@@ -1,5 +1,5 @@
 // WarnDialog.cpp -- slides in when durability first runs low; the video button asks the ad hook for a repair.
-#include "game/dialogs/menu/WarnDialog.h"
+#include "game/dialogs/notices/WarnDialog.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Node.h"

@@ -1,12 +1,12 @@
 // InformDialog.cpp -- restarts the fade for every message; hiding recycles any stacked items.
-#include "game/dialogs/menu/InformDialog.h"
+#include "game/dialogs/notices/InformDialog.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/dialogs/menu/Messageitem.h"
+#include "game/dialogs/notices/Messageitem.h"
 #include "game/ui/UIContent.h"
 
 RD_REGISTER_DIALOG(InformDialog, UIDialogType::Inform);

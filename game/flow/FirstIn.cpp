@@ -1,9 +1,9 @@
 // FirstIn.cpp -- boots into the city scene.
-#include "game/core/FirstIn.h"
+#include "game/flow/FirstIn.h"
 
 #include "engine/assets/Prefab.h"
-#include "game/core/SceneManager.h"
-#include "game/core/SceneNames.h"
+#include "game/flow/SceneManager.h"
+#include "game/flow/SceneNames.h"
 
 RD_REGISTER_COMPONENT(FirstIn);
 

@@ -1,5 +1,5 @@
 // GetBonusDialog.cpp -- joins the dialog registry.
-#include "game/ui/GetBonusDialog.h"
+#include "game/dialogs/notices/GetBonusDialog.h"
 
 #include "game/ui/UIContent.h"
 

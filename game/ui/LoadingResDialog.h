@@ -5,7 +5,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/ui/Text.h"
-#include "game/dialogs/menu/LoadingPoint.h"
+#include "game/ui/LoadingPoint.h"
 #include "game/ui/BaseDialog.h"
 
 class LoadingResDialog : public BaseDialog<LoadingResDialog> {

@@ -1,5 +1,5 @@
 // Messageitem.cpp -- a message line from the item pool; recycling stops its clip and frees it.
-#include "game/dialogs/menu/Messageitem.h"
+#include "game/dialogs/notices/Messageitem.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Node.h"
