@@ -47,4 +47,6 @@ public:
     // Sets the layer on node and its subtree; direct children listed in excluded keep theirs, with their subtrees.
     static void SetLayer(engine::Node* node, int layer, const std::vector<const engine::Node*>& excluded = {});
     static engine::Node* FindRootParentTransform(engine::Node* node);
+    // Ends the current mission and returns to free driving under the loading screen (game/mission).
+    static void MissionBackFreeDrive();
 };

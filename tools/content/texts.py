@@ -225,4 +225,5 @@ CONTENT_TEXTS = {
     6004002: ("指针扫过色块时，按下与色块颜色相同的按钮。\n全部按对进度大增，按错或漏按进度会倒退。", "When the pointer crosses a coloured arc, press the button of that colour.\nHit them all for a big boost; a wrong or missed press sets you back."),
     # save notice
     7001001: ("存档文件损坏，已备份旧存档并重新开始。", "Your save file was damaged. It has been set aside and a new game has started."),
+    7001002: ("任务数据有误，暂时无法开始该任务。", "This mission's data is damaged, so it can't be started right now."),
 }

@@ -1,0 +1,7 @@
+// TaskPartPoolManager.cpp -- builds its pools when first used.
+#include "game/mission/TaskPartPoolManager.h"
+
+void TaskPartPoolManager::Init() {
+    CurPoolManagerType = PoolManagerType::TaskPart;
+    TaskArrowObjPool = ObjPool<TaskArrowObj>::BuildPool(CurPoolManagerType, ARROW_PATH);
+}
