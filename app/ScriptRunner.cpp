@@ -96,7 +96,8 @@ void ScriptRunner::Attach() {
 ScriptRunner::ScriptRunner(ScriptRunner&& o) noexcept
     : name_(std::move(o.name_)), lines_(std::move(o.lines_)), next_(o.next_), waitUntil_(o.waitUntil_),
       waitFrames_(o.waitFrames_), releaseTap_(o.releaseTap_), tapX_(o.tapX_), tapY_(o.tapY_),
-      pressed_(std::move(o.pressed_)), finished_(o.finished_), error_(std::move(o.error_)) {
+      pressed_(std::move(o.pressed_)), dragPath_(std::move(o.dragPath_)), dragStep_(o.dragStep_),
+      scrollDrags_(o.scrollDrags_), finished_(o.finished_), error_(std::move(o.error_)) {
     // An attached runner is not moved: its system holds its address.
     o.systemId_ = 0;
 }
@@ -117,6 +118,10 @@ void ScriptRunner::Tick() {
     if (releaseTap_) {
         Input::FeedTouchUp(0, {tapX_, tapY_});
         releaseTap_ = false;
+    }
+    if (dragStep_ < dragPath_.size()) {
+        feedDragStep();
+        return;
     }
     if (waitFrames_ > 0) {
         --waitFrames_;
@@ -193,6 +198,19 @@ bool ScriptRunner::execute(const ScriptLine& l) {
         fail(l, "widget is hidden");
         return false;
     }
+    if (c == "tap") {
+        // A finger first drags the widget's list until the widget is in view, then taps it.
+        if (auto drag = targets->ScrollIntoView(*widget)) {
+            if (++scrollDrags_ > kMaxScrollDrags) {
+                fail(l, "cannot be scrolled into view");
+                return false;
+            }
+            planDrag(drag->from, drag->to);
+            --next_;  // the tap runs again once the drag is done
+            return false;
+        }
+        scrollDrags_ = 0;
+    }
     auto centre = targets->ScreenCenter(*widget);
     if (!centre) {
         fail(l, "widget is off screen");
@@ -220,6 +238,28 @@ bool ScriptRunner::execute(const ScriptLine& l) {
     pressed_[path] = finger;
     Input::FeedTouchDown(finger, *centre);
     return true;
+}
+
+void ScriptRunner::planDrag(Vec2 from, Vec2 to) {
+    dragPath_.clear();
+    dragStep_ = 0;
+    for (int i = 0; i <= kDragMoveFrames; ++i) {
+        float t = static_cast<float>(i) / kDragMoveFrames;
+        dragPath_.emplace_back(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+    }
+    // The finger rests before it lifts, so the list does not fly on.
+    for (int i = 0; i < kDragHoldFrames; ++i) dragPath_.emplace_back(to.x, to.y);
+}
+
+void ScriptRunner::feedDragStep() {
+    Vec2 p{dragPath_[dragStep_].first, dragPath_[dragStep_].second};
+    if (dragStep_ == 0) Input::FeedTouchDown(0, p);
+    else if (dragStep_ + 1 == dragPath_.size()) Input::FeedTouchUp(0, p);
+    else Input::FeedTouchMove(0, p);
+    if (++dragStep_ == dragPath_.size()) {
+        dragPath_.clear();
+        dragStep_ = 0;
+    }
 }
 
 }  // namespace app

@@ -1,9 +1,12 @@
 // ScriptRunner.h -- plays a script of user actions through the real input path, one step per frame.
 #pragma once
 #include <map>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace app {
 
@@ -34,6 +37,10 @@ public:
 private:
     bool execute(const ScriptLine& l);  // false when the script must pause until the next frame
     void fail(const ScriptLine& l, const std::string& why);
+    void planDrag(engine::Vec2 from, engine::Vec2 to);
+    void feedDragStep();
+
+    static constexpr int kDragMoveFrames = 12, kDragHoldFrames = 30, kMaxScrollDrags = 8;
 
     std::string name_;
     std::vector<ScriptLine> lines_;
@@ -43,6 +50,10 @@ private:
     bool releaseTap_ = false;  // finger 0 goes up on the next frame
     float tapX_ = 0, tapY_ = 0;
     std::map<std::string, int> pressed_;  // path -> finger
+    // A finger dragging a scroll view before a tap: the points still to feed, one a frame (down first, up last).
+    std::vector<std::pair<float, float>> dragPath_;
+    size_t dragStep_ = 0;
+    int scrollDrags_ = 0;  // drags made for the current tap
     bool finished_ = false;
     std::string error_;
     int systemId_ = 0;

@@ -20,6 +20,12 @@ public:
     virtual std::optional<Vec2> ScreenCenter(Node& widget) = 0;
     // The topmost raycast target at a screen point, or null.
     virtual Node* TopmostAt(Vec2 screenPoint) = 0;
+    // A finger drag (from, to in screen pixels) that scrolls a widget lying outside its scroll view towards
+    // the view's middle; none when the widget is in view or in no scroll view. One drag may not be enough.
+    struct Drag {
+        Vec2 from, to;
+    };
+    virtual std::optional<Drag> ScrollIntoView(Node&) { return std::nullopt; }
 
     static void Install(ScriptTargets* t);
     static ScriptTargets* Get();

@@ -2,12 +2,14 @@
 #include "game/ui/UiScriptTargets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/DebugState.h"
 #include "engine/core/Node.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/ui/BaseDialogCore.h"
 #include "game/ui/UIContent.h"
 #include "game/ui/UIManager.h"
@@ -31,6 +33,40 @@ std::optional<engine::Vec2> UiScriptTargets::ScreenCenter(engine::Node& widget) 
 }
 
 engine::Node* UiScriptTargets::TopmostAt(engine::Vec2 p) { return engine::EventSystem::RaycastTop(p); }
+
+namespace {
+// Lowest and highest screen y of a rectangle.
+std::pair<float, float> screenSpanY(engine::RectTransform& rt) {
+    engine::Vec2 c[4];
+    rt.GetScreenCorners(c);
+    float lo = c[0].y, hi = c[0].y;
+    for (auto& p : c) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+    return {lo, hi};
+}
+}  // namespace
+
+std::optional<engine::ScriptTargets::Drag> UiScriptTargets::ScrollIntoView(engine::Node& widget) {
+    auto* target = widget.GetComponent<engine::RectTransform>();
+    if (!target) return std::nullopt;
+    for (engine::Node* n = widget.parent(); n; n = n->parent()) {
+        auto* scroll = n->GetComponent<engine::ScrollRect>();
+        if (!scroll || !scroll->vertical || !scroll->content() || !widget.IsChildOf(scroll->content()->node())) continue;
+        auto [viewLo, viewHi] = screenSpanY(*scroll->viewport());
+        auto [contentLo, contentHi] = screenSpanY(*scroll->content());
+        auto [lo, hi] = screenSpanY(*target);
+        // In view when the whole widget is inside the view, or the view lies inside a widget taller than it.
+        if ((lo >= viewLo && hi <= viewHi) || (lo <= viewLo && hi >= viewHi)) return std::nullopt;
+        const float viewMid = (viewLo + viewHi) * 0.5f, viewH = viewHi - viewLo;
+        float dy = viewMid - (lo + hi) * 0.5f;
+        // Not past the content's ends, where the elastic edge would pull it back; at most most of the view at once.
+        dy = std::clamp(dy, std::min(0.0f, viewHi - contentHi), std::max(0.0f, viewLo - contentLo));
+        dy = std::clamp(dy, -0.8f * viewH, 0.8f * viewH);
+        if (std::fabs(dy) < 1.0f) return std::nullopt;
+        auto c = scroll->viewport()->ScreenCenter();
+        return Drag{{c.x, viewMid - dy * 0.5f}, {c.x, viewMid + dy * 0.5f}};
+    }
+    return std::nullopt;
+}
 
 namespace {
 UiScriptTargets g_targets;

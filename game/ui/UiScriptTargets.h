@@ -7,4 +7,5 @@ public:
     engine::Node* Resolve(std::string_view path) override;
     std::optional<engine::Vec2> ScreenCenter(engine::Node& widget) override;
     engine::Node* TopmostAt(engine::Vec2 screenPoint) override;
+    std::optional<Drag> ScrollIntoView(engine::Node& widget) override;
 };

@@ -226,4 +226,12 @@ CONTENT_TEXTS = {
     # save notice
     7001001: ("存档文件损坏，已备份旧存档并重新开始。", "Your save file was damaged. It has been set aside and a new game has started."),
     7001002: ("任务数据有误，暂时无法开始该任务。", "This mission's data is damaged, so it can't be started right now."),
+    # main menu bar and the pages still to come
+    7002001: ("任务", "Missions"),
+    7002002: ("车库", "Garage"),
+    7002003: ("设置", "Settings"),
+    7002004: ("车库将在后续版本开放，敬请期待", "The garage opens in a later version. Stay tuned!"),
+    7002005: ("设置将在后续版本开放，敬请期待", "Settings open in a later version. Stay tuned!"),
+    7002006: ("无尽急救将在后续版本开放，敬请期待", "Endless Rescue opens in a later version. Stay tuned!"),
+    7002007: ("任务将在后续版本开放，敬请期待", "Missions open in a later version. Stay tuned!"),
 }

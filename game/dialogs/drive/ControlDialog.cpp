@@ -24,6 +24,7 @@
 #include "game/controls/HudKeyboardInput.h"
 #include "game/core/BroadcastMessageManager.h"
 #include "game/core/TimerManager.h"
+#include "game/dialogs/menu/MainMenuDialog.h"
 #include "game/dialogs/notices/InformDialog.h"
 #include "game/dialogs/notices/MakeSureDialog.h"
 #include "game/dialogs/map/MiniMapSubDialog.h"
@@ -34,7 +35,6 @@
 #include "game/ui/FlashTxt.h"
 #include "game/ui/PointerHandleEvent.h"
 #include "game/ui/UIContent.h"
-#include "game/ui/UIManager.h"
 #include "game/vehicle/GearBox.h"
 #include "game/vehicle/VehicleData.h"
 #include "game/vehicle/VehicleImpact.h"
@@ -269,16 +269,7 @@ void ControlDialog::GuideOpenMainmenu() {
     HideByAnim([this] { ShowMainMenu(); });
 }
 
-void ControlDialog::ShowMainMenu() {
-    if (IBaseDialog* menu = UIManager::Instance()->GetDialog(UIDialogType::MainMenu)) {
-        menu->Show();
-        menu->SetHierarchy(true, 0);
-        return;
-    }
-    // Without a main menu in the build the player is put straight back in the driving seat.
-    engine::Log::Info("ControlDialog", "MainMenuDialog is missing from this build: back to the driving screen");
-    Show(true, 0);
-}
+void ControlDialog::ShowMainMenu() { MainMenuDialog::Instance().Show(true, 0); }
 
 void ControlDialog::GuideToSelectGearD() {
     ChangeGearSelector(TransmissionGearSelector::D);

@@ -8,6 +8,7 @@
 #include "game/config/LanguageManager.h"
 #include "game/controls/CarPhoneInput.h"
 #include "game/dialogs/drive/ControlDialog.h"
+#include "game/dialogs/menu/MainMenuDialog.h"
 #include "game/dialogs/notices/InformDialog.h"
 #include "game/dialogs/notices/MakeSureDialog.h"
 #include "game/save/SaveDataManager.h"
@@ -120,14 +121,13 @@ TEST_F(ControlDialogTest, ThePauseLockShowsOnlyItsMessage) {
     EXPECT_EQ(InformDialog::Instance().Message(), LanguageManager::Instance().GetValue(1027001));
 }
 
-TEST_F(ControlDialogTest, TheMenuButtonWithoutAMainMenuLogsItAndReturnsToDriving) {
-    auto& log = CaptureLog();
+TEST_F(ControlDialogTest, TheMenuButtonLeavesTheDrivingScreenForTheMainMenu) {
     Click("BtnMenu");
-    RunSeconds(0.5f);  // the leaving clip plays out
-    EXPECT_TRUE(hud->IsVisble());
-    EXPECT_NE(std::find(log.begin(), log.end(),
-                        "[ControlDialog] MainMenuDialog is missing from this build: back to the driving screen"),
-              log.end());
+    EXPECT_TRUE(hud->IsVisble());  // the leaving clip plays first
+    RunSeconds(0.5f);
+    EXPECT_FALSE(hud->IsVisble());
+    ASSERT_TRUE(MainMenuDialog::Instance().IsVisble());
+    EXPECT_EQ(MainMenuDialog::Instance().OffsetSiblingIndex(), 0);  // on top
 }
 
 TEST_F(ControlDialogTest, DurabilityReadsOutToOneDecimalAndFlashesWhenGone) {

@@ -1,0 +1,58 @@
+// MainMenuDialog.h -- the menu opened from the driving screen: a bar with back, tasks, garage and settings, the
+// money and the vehicle's durability, over the task page.
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "game/ui/BaseDialog.h"
+
+namespace engine {
+class Animation;
+class Button;
+class Image;
+class Node;
+class Text;
+}  // namespace engine
+class TaskSubDialog;
+
+class MainMenuDialog : public BaseDialog<MainMenuDialog> {
+public:
+    enum class SubDIalogType { Task = 0, Garage = 1 };
+    static constexpr const char* ANIM_NAME_IN = "UI_MainMenu_In";
+    static constexpr const char* ANIM_NAME_OUT = "UI_MainMenu_Out";
+    // Told on screen while the garage and settings pages are not part of the game yet.
+    static constexpr int TXT_GARAGE_LATER = 7002004;
+    static constexpr int TXT_SETTING_LATER = 7002005;
+
+    MainMenuDialog();
+    ~MainMenuDialog() override;
+
+    void Init() override;
+    void CanvasShowLogic() override;
+    void CanvasHideLogic() override;
+    void AfterShow() override;
+    void AfterHide() override;
+    void Update() override;
+    void OnBtnClick(engine::Button* btn) override;
+
+    void HideByAnim(std::function<void()> hideAnimEndHandle);
+    void SwitchSubDialog(SubDIalogType subDIalogType);
+
+    TaskSubDialog* TaskPage() const { return _taskSubDialog.get(); }
+    std::string MoneyText() const;
+    std::string DurableText() const;
+
+private:
+    void OnAnimOutEnd();
+    void OnTaskPageShowOrHide(bool isVisble);
+    void RefreshMoneyShow();
+
+    std::unique_ptr<TaskSubDialog> _taskSubDialog;
+    std::function<void()> _hideAnimEndHandle;
+    engine::Ref<engine::Animation> _anim;
+    engine::Ref<engine::Button> _btnBack, _btnGarage, _btnTask, _btnOption;
+    engine::Ref<engine::Node> _garageActive, _taskActive, _optionActive;
+    engine::Ref<engine::Text> _txtDurable, _txtMoney;
+    engine::Ref<engine::Image> _barDurable;
+};
