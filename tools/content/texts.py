@@ -233,5 +233,4 @@ CONTENT_TEXTS = {
     7002004: ("车库将在后续版本开放，敬请期待", "The garage opens in a later version. Stay tuned!"),
     7002005: ("设置将在后续版本开放，敬请期待", "Settings open in a later version. Stay tuned!"),
     7002006: ("无尽急救将在后续版本开放，敬请期待", "Endless Rescue opens in a later version. Stay tuned!"),
-    7002007: ("任务将在后续版本开放，敬请期待", "Missions open in a later version. Stay tuned!"),
 }

@@ -12,15 +12,11 @@
 #include "game/config/UtilsTools.h"
 #include "game/dialogs/mission/MissionDialogTexts.h"
 #include "game/dialogs/notices/MakeSureDialog.h"
+#include "game/mission/MissionManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/save/TaskInfo.h"
 #include "game/ui/AnimationEventLoader.h"
 #include "game/ui/UIContent.h"
-#if __has_include("game/mission/MissionManager.h")
-#include "game/mission/MissionManager.h"
-#else
-#include "game/dialogs/notices/InformDialog.h"
-#endif
 
 RD_REGISTER_DIALOG(NormalPickPatientTaskInfoDialog, UIDialogType::NormalPickPatientTaskInfo);
 
@@ -95,14 +91,7 @@ void NormalPickPatientTaskInfoDialog::OnBtnClick(engine::Button* btn) {
     }
 }
 
-void NormalPickPatientTaskInfoDialog::EnterTask() {
-#if __has_include("game/mission/MissionManager.h")
-    MissionManager::Instance()->EnterMission(_taskId);
-#else
-    // Until missions are part of the build, the player is told so instead of a dead button.
-    InformDialog::Instance().ShowInformOnly(LanguageManager::Instance().GetValue(7002007), false);
-#endif
-}
+void NormalPickPatientTaskInfoDialog::EnterTask() { MissionManager::Instance()->EnterMission(_taskId); }
 
 namespace {
 const bool kDump = [] {
