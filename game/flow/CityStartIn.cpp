@@ -10,6 +10,7 @@
 #include "game/dialogs/menu/StartDialog.h"
 #include "game/map/MiniMap.h"
 #include "game/map/MiniMapManager.h"
+#include "game/props/CollectPropManager.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveDataManager.h"
 #include "game/sound/BgmSounds.h"
@@ -36,8 +37,7 @@ void CityStartIn::Awake() {
     CameraManager::Instance()->Build();
     VehicleManager::Instance()->Build();
     MiniMapManager::Instance()->Build();
-    // The collectible props (money and repair kits in the streets) come with a later part of the game, so
-    // their manager is not built here yet.
+    CollectPropManager::Instance()->Build();
 }
 
 void CityStartIn::Start() {
@@ -52,6 +52,9 @@ void CityStartIn::Start() {
     vehicle->SetVisble(true);
     StartDialog::Instance().ShowByAnim();
     BgmSounds::Instance()->PlayMainMenuBgm();
+    // Opening an open kind keeps its running timer.
+    CollectPropManager::Instance()->OpenCollectProp(CollectPropType::Money);
+    CollectPropManager::Instance()->OpenCollectProp(CollectPropType::Repair);
     // A damaged save was set aside at load: the player learns why the progress starts anew.
     if (SaveDataManager::Instance().WasRecoveredFromBrokenSave())
         InformDialog::Instance().ShowInformOnly(LanguageManager::Instance().GetValue(kBrokenSaveTextId), false);

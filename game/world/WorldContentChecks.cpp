@@ -35,9 +35,9 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& fixedResour
         {"Camera/CameraMap", {"CameraMapFollow", "CameraMapLookDown", "CameraMapAll"}},
         {"TaskPrefab/Arrow", {"Body"}},
         {"TaskPrefab/MedicalGameSpot", {}},
-        {"Prop/CollectMoney", {}},
-        {"Prop/CollectRepir", {}},
-        {"Prop/CollectTime", {}},
+        {"Prop/CollectMoney", {"Spin"}},
+        {"Prop/CollectRepir", {"Spin"}},
+        {"Prop/CollectTime", {"Spin"}},
         {"JobPrefab/EndlessPickPatientsJob", {"GetPatientsTrigger", "HospitalTrigger", "ParkingEffect", "HospitalEffect"}},
     };
     return list;
@@ -186,8 +186,11 @@ void WorldContentChecks::CheckWorld(std::vector<std::string>& p) {
     }
     for (auto& pos : c.DicPatientPosContents())
         checkReachable(city, pos.Pos, "PatientPos " + std::to_string(pos.Id) + ": ", p);
+    // A prop lands anywhere in its square: the whole square must be clear of buildings.
     for (auto& a : c.DicCollectPropConfigContents())
-        checkReachable(city, a.Position, "CollectPropConfig " + std::to_string(a.Id) + ": ", p);
+        for (float dx : {-a.Range, 0.0f, a.Range})
+            for (float dz : {-a.Range, 0.0f, a.Range})
+                checkReachable(city, a.Position + engine::Vec3(dx, 0, dz), "CollectPropConfig " + std::to_string(a.Id) + ": ", p);
 }
 
 void WorldContentChecks::CheckReferences(const std::string& path, std::vector<std::string>& problems) {

@@ -170,10 +170,12 @@ def map_icon(name, icon_type, texture, size=10.0, height=14.0):
 
 
 def collectible(rel, icon_type, icon, model_parts):
-    children = []
+    # The models hang under "Spin", which the prop tumbles about its centre; trigger, glow and icon stay put.
+    models = []
     for k, (m, material) in enumerate(model_parts):
         mesh = m.write("Prop/Mesh/%s_%d" % (rel.split("/")[-1], k))
-        children.append({"name": "Model%d" % k, "position": [0, 1.3, 0], "components": [renderer(mesh, material)]})
+        models.append({"name": "Model%d" % k, "components": [renderer(mesh, material)]})
+    children = [{"name": "Spin", "position": [0, 1.4, 0], "scale": [1.3, 1.3, 1.3], "children": models}]
     glow = Mesh()
     glow.cylinder((0, 0, 0), 1.4, 0.02, segments=20)
     children.append({"name": "Glow", "position": [0, 0.05, 0], "components": [
@@ -181,7 +183,7 @@ def collectible(rel, icon_type, icon, model_parts):
                  {"texture": "Texture/Fx/Glow", "lit": False, "transparent": True, "color": [1, 1, 0.8, 0.8]})]})
     children.append(map_icon("MapIcon", icon_type, icon))
     write(rel, {"name": rel.split("/")[-1], "components": [
-        {"type": "SphereCollider", "isTrigger": True, "center": [0, 1.3, 0], "radius": 1.8}], "children": children})
+        {"type": "SphereCollider", "isTrigger": True, "center": [0, 1.4, 0], "radius": 1.8}], "children": children})
 
 
 def coin_parts():
