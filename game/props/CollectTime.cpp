@@ -2,13 +2,12 @@
 #include "game/props/CollectTime.h"
 
 #include "game/core/BuildBind.h"
+#include "game/mission/MissionManager.h"
 #include "game/props/PropPoolManager.h"
 
 CollectTime* CollectTime::BuidBind(engine::Node& node) { return BuildBindOn<CollectTime>(node); }
 
-void CollectTime::Collect() {
-    // TODO(mission manager): MissionManager::Instance()->InvokeAddMissionTimeEvent(COLLECT_TIME_ADDITION_COFF)
-}
+void CollectTime::Collect() { MissionManager::Instance()->InvokeAddMissionTimeEvent(GameConfig::COLLECT_TIME_ADDITION_COFF); }
 
 CollectTimeObj* CollectTimeObj::New() {
     PropPoolManager* m = PropPoolManager::Instance();

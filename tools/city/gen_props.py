@@ -175,15 +175,15 @@ def collectible(rel, icon_type, icon, model_parts):
     for k, (m, material) in enumerate(model_parts):
         mesh = m.write("Prop/Mesh/%s_%d" % (rel.split("/")[-1], k))
         models.append({"name": "Model%d" % k, "components": [renderer(mesh, material)]})
-    children = [{"name": "Spin", "position": [0, 1.4, 0], "scale": [1.3, 1.3, 1.3], "children": models}]
+    children = [{"name": "Spin", "position": [0, 1.9, 0], "scale": [1.8, 1.8, 1.8], "children": models}]
     glow = Mesh()
-    glow.cylinder((0, 0, 0), 1.4, 0.02, segments=20)
+    glow.cylinder((0, 0, 0), 1.9, 0.02, segments=20)
     children.append({"name": "Glow", "position": [0, 0.05, 0], "components": [
         renderer(glow.write("Prop/Mesh/%s_Glow" % rel.split("/")[-1]),
                  {"texture": "Texture/Fx/Glow", "lit": False, "transparent": True, "color": [1, 1, 0.8, 0.8]})]})
     children.append(map_icon("MapIcon", icon_type, icon))
     write(rel, {"name": rel.split("/")[-1], "components": [
-        {"type": "SphereCollider", "isTrigger": True, "center": [0, 1.4, 0], "radius": 1.8}], "children": children})
+        {"type": "SphereCollider", "isTrigger": True, "center": [0, 1.9, 0], "radius": 2.2}], "children": children})
 
 
 def coin_parts():
@@ -212,9 +212,13 @@ def time_parts():
     face.cylinder((0, 0, 0), 0.8, 0.2, segments=20, axis="z")
     dial = Mesh()
     dial.cylinder((0, 0, 0), 0.65, 0.22, segments=20, axis="z")
+    # hands and hour marks on both faces, so the clock reads whichever way it has tumbled
     hands = Mesh()
-    hands.box((0, 0.22, 0.12), (0.08, 0.44, 0.02))
-    hands.box((0.16, 0, 0.12), (0.32, 0.08, 0.02))
+    for z in (0.12, -0.12):
+        hands.box((0, 0.2, z), (0.11, 0.42, 0.03))
+        hands.box((0.15, 0, z), (0.32, 0.11, 0.03))
+        for mx, my in ((0, 0.52), (0.52, 0), (0, -0.52), (-0.52, 0)):
+            hands.box((mx, my, z), (0.1, 0.1, 0.03))
     return [(face, col(0.55, 0.3, 0.9, [0.2, 0.1, 0.35])), (dial, col(1, 1, 1, [0.35, 0.35, 0.35])),
             (hands, col(0.15, 0.1, 0.3))]
 

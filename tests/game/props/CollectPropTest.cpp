@@ -11,6 +11,7 @@
 #include "game/config/CollectPropConfigContent.h"
 #include "game/config/ContentManager.h"
 #include "game/config/UtilsTools.h"
+#include "game/mission/MissionManager.h"
 #include "game/props/CollectPropManager.h"
 #include "game/props/PropPoolManager.h"
 #include "game/save/SaveDataManager.h"
@@ -126,12 +127,12 @@ TEST_F(CollectPropTest, OnlyTheTaskColliderCollectsAndTwoPropsOnOneSpotPayTwice)
     const Vec3 spot = both[0]->node()->position();
     both[1]->node()->SetPosition(spot);
 
-    engine::Node* stranger = Taker(spot + Vec3(0, 1.4f, 0), "Untagged");
+    engine::Node* stranger = Taker(spot + Vec3(0, 1.9f, 0), "Untagged");
     Step(3);
     EXPECT_EQ(Live(CollectPropType::Money).size(), 2u);
     engine::Destroy(stranger);
 
-    Taker(spot + Vec3(0, 1.4f, 0), "TaskTrigger");
+    Taker(spot + Vec3(0, 1.9f, 0), "TaskTrigger");
     Step(3);
     EXPECT_TRUE(Live(CollectPropType::Money).empty());
     EXPECT_EQ(SaveDataManager::Instance().Money(), money + 20);
@@ -201,4 +202,14 @@ TEST_F(CollectPropTest, AKindWithoutSpawnAreasLogsAtEachDueSpawnAndCreatesNothin
     EXPECT_TRUE(Live(CollectPropType::Time).empty());
     const auto lines = std::count(log.begin(), log.end(), "[error] 时间包生成点为0，无法生成时间包");
     EXPECT_GE(lines, 2);
+}
+
+TEST_F(CollectPropTest, AClockAsksTheMissionManagerForAMinute) {
+    std::vector<float> asked;
+    MissionManager::Instance()->AddMissionTimeEvent.Add(this, [&](float t) { asked.push_back(t); });
+    m().CreateNewCollectTime();
+    Taker(Live(CollectPropType::Time).at(0)->node()->position() + Vec3(0, 1.9f, 0), "TaskTrigger");
+    Step(3);
+    EXPECT_EQ(asked, std::vector<float>{60.0f});
+    MissionManager::Instance()->AddMissionTimeEvent.Remove(this);
 }
