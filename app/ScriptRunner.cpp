@@ -1,4 +1,4 @@
-// ScriptRunner.cpp -- wait, frames, tap, press, release, key, screenshot, dump and host commands.
+// ScriptRunner.cpp -- wait, frames, tap, press, release, key, screenshot, dump, host, minigame and treat commands.
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/DebugState.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,9 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/HostLink.h"
+#include "game/config/UtilsTools.h"
+#include "game/dialogs/minigame/MedicalMiniGameDialog.h"
+#include "game/minigame/TreatmentAutoPlayer.h"
 
 namespace app {
 using namespace engine;
@@ -70,6 +74,12 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, cons
             if (method != "GetAndroidMsg" && method != "CustomReward")
                 return bad("host needs GetAndroidMsg or CustomReward");
             l.args = {method, hsp == std::string::npos ? "" : rest.substr(hsp + 1)};
+        } else if (c == "treat") {
+            if (!rest.empty() && rest != "miss") return bad("treat takes nothing or miss");
+            l.args = {rest};
+        } else if (c == "minigame") {
+            if (!isNumber(rest, false)) return bad("minigame needs a mini-game record id");
+            l.args = {rest};
         } else if (c == "dump") {
             if (!rest.empty()) return bad("dump takes no argument");
         } else {
@@ -97,7 +107,8 @@ ScriptRunner::ScriptRunner(ScriptRunner&& o) noexcept
     : name_(std::move(o.name_)), lines_(std::move(o.lines_)), next_(o.next_), waitUntil_(o.waitUntil_),
       waitFrames_(o.waitFrames_), releaseTap_(o.releaseTap_), tapX_(o.tapX_), tapY_(o.tapY_),
       pressed_(std::move(o.pressed_)), dragPath_(std::move(o.dragPath_)), dragStep_(o.dragStep_),
-      scrollDrags_(o.scrollDrags_), finished_(o.finished_), error_(std::move(o.error_)) {
+      scrollDrags_(o.scrollDrags_), treating_(std::move(o.treating_)), finished_(o.finished_),
+      error_(std::move(o.error_)) {
     // An attached runner is not moved: its system holds its address.
     o.systemId_ = 0;
 }
@@ -131,6 +142,16 @@ void ScriptRunner::Tick() {
         if (Time::unscaledTime() + 1e-9 < waitUntil_) return;
         waitUntil_ = -1;
     }
+    if (treating_) {
+        std::string why;
+        TreatmentAutoPlayer::Status s = treating_->Tick(why);
+        if (s == TreatmentAutoPlayer::Status::Running) return;
+        treating_.reset();
+        if (s == TreatmentAutoPlayer::Status::Failed) {
+            fail(lines_[next_ - 1], why);
+            return;
+        }
+    }
     while (next_ < lines_.size() && !finished_) {
         const ScriptLine& l = lines_[next_++];
         if (!execute(l)) return;
@@ -152,6 +173,27 @@ bool ScriptRunner::execute(const ScriptLine& l) {
         std::string line = DebugState::Dump().dump();
         std::fprintf(stdout, "%s\n", line.c_str());
         std::fflush(stdout);
+        return true;
+    }
+    if (c == "treat") {
+        treating_ = std::make_unique<TreatmentAutoPlayer>(l.args[0] == "miss");
+        std::string why;
+        if (treating_->Tick(why) == TreatmentAutoPlayer::Status::Failed) {
+            treating_.reset();
+            fail(l, why);
+        }
+        return false;
+    }
+    if (c == "minigame") {
+        // Opens the treatment as a patient pick-up would, for demos and tests of the mini-game alone.
+        const int id = std::atoi(l.args[0].c_str());
+        try {
+            MedicalMiniGameDialog::Instance().StartMiniGame(UtilsTools::FindMedicalMiniGameConfigContent(id),
+                                                            [id] { Log::Info("script", "mini-game " + std::to_string(id) + " complete"); });
+        } catch (const Error& e) {
+            fail(l, e.what());
+            return false;
+        }
         return true;
     }
     if (c == "key") {

@@ -2,11 +2,13 @@
 #pragma once
 #include <map>
 #include <utility>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+class TreatmentAutoPlayer;
 
 namespace app {
 
@@ -54,6 +56,7 @@ private:
     std::vector<std::pair<float, float>> dragPath_;
     size_t dragStep_ = 0;
     int scrollDrags_ = 0;  // drags made for the current tap
+    std::unique_ptr<TreatmentAutoPlayer> treating_;  // set while a `treat` line plays the mini-game
     bool finished_ = false;
     std::string error_;
     int systemId_ = 0;

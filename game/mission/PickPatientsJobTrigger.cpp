@@ -3,20 +3,16 @@
 #include "game/mission/PickPatientsJobTrigger.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/VehicleController.h"
 #include "game/config/UtilsTools.h"
+#include "game/dialogs/minigame/MedicalMiniGameDialog.h"
 #include "game/mission/PickPatientsJob.h"
 #include "game/mission/TaskArrow.h"
 #include "game/mission/TaskArrowObj.h"
 #include "game/vehicle/VehicleData.h"
 #include "game/vehicle/VehicleManager.h"
-#if __has_include("game/dialogs/minigame/MedicalMiniGameDialog.h")
-#include "game/dialogs/minigame/MedicalMiniGameDialog.h"
-#define RD_HAVE_MINI_GAME 1
-#endif
 
 using CitySimulation::VehicleManager;
 
@@ -79,22 +75,13 @@ void PickPatientsJobGetTrigger::StartMiniGame() {
     PickPatientsJob* job = Job.get();
     if (!job) return;
     const auto& content = UtilsTools::FindMedicalMiniGameConfigContent(job->JobContent().MedicalMiniGameId);
-#ifdef RD_HAVE_MINI_GAME
     engine::Ref<PickPatientsJob> ref = job;
     MedicalMiniGameDialog::Instance().StartMiniGame(content, [ref] {
         if (PickPatientsJob* j = ref.get()) j->ChangeStepToBackHospital();
     });
-#else
-    (void)content;
-    engine::Log::Error("PickPatientsJob: the treatment screen is not part of this build; the patient cannot be treated");
-#endif
 }
 
-void PickPatientsJobGetTrigger::AbortTreatment() {
-#ifdef RD_HAVE_MINI_GAME
-    MedicalMiniGameDialog::Instance().BreakeOffThreatment();
-#endif
-}
+void PickPatientsJobGetTrigger::AbortTreatment() { MedicalMiniGameDialog::Instance().BreakeOffThreatment(); }
 
 PickPatientsJobFinishTrigger* PickPatientsJobFinishTrigger::BuildBind(PickPatientsJob* job, engine::Node* node) {
     auto* t = node->GetComponent<PickPatientsJobFinishTrigger>();

@@ -4,4 +4,5 @@
 void TaskPartPoolManager::Init() {
     CurPoolManagerType = PoolManagerType::TaskPart;
     TaskArrowObjPool = ObjPool<TaskArrowObj>::BuildPool(CurPoolManagerType, ARROW_PATH);
+    MedicalGamerSpotObjPool = ObjPool<MedicalGameSpotObj>::BuildPool(CurPoolManagerType, MEDICAL_GAME_SPOT_PATH);
 }

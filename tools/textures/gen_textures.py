@@ -255,8 +255,56 @@ def spot_arc():
     c.save(out("MiniGame/SpotArc"))
 
 
+def dial_face():
+    """The half-dial the spots lie on, drawn at its size on screen: its centre is the middle of the bottom edge,
+    the spots' band runs at the radius of the spot arc (131 px), ticks every 10 degrees outside it."""
+    w, h, cx, cy = 480, 250, 240, 240  # 10 px below the centre line keep the end ticks whole
+    c = Canvas(w, h)
+
+    def upper(dist):
+        return lambda x, y: max(dist(x, y), y - cy)
+    c.sdf(upper(lambda x, y: math.hypot(x - cx, y - cy) - 232), (0.09, 0.12, 0.17, 0.96))
+    c.sdf(upper(lambda x, y: abs(math.hypot(x - cx, y - cy) - 228) - 3), (0.36, 0.42, 0.5, 1))
+    c.sdf(upper(lambda x, y: abs(math.hypot(x - cx, y - cy) - 131) - 16), (0.42, 0.48, 0.56, 1))
+    c.sdf(upper(lambda x, y: abs(math.hypot(x - cx, y - cy) - 131) - 13.5), (0.2, 0.24, 0.3, 1))
+    for deg in range(0, 181, 10):
+        a = math.radians(deg)
+        # Degrees run clockwise from the left end over the top.
+        dx, dy = -math.cos(a), -math.sin(a)
+        inner, outer, width = (160, 200, 5) if deg % 90 == 0 else (166, 186, 3)
+        c.segment(cx + dx * inner, cy + dy * inner, cx + dx * outer, cy + dy * outer, width, (0.75, 0.8, 0.86, 1))
+    c.save(out("MiniGame/DialFace"))
+
+
+def dial_pointer():
+    """The needle at rest, pointing left from its hub at the right end."""
+    c = Canvas(176, 32)
+    c.polygon([(2, 16), (150, 7), (176, 10), (176, 22), (150, 25)], (0.98, 0.98, 0.98, 1))
+    c.polygon([(2, 16), (150, 13.5), (150, 18.5)], (0.93, 0.25, 0.22, 1))
+    c.save(out("MiniGame/Pointer"))
+
+
+def dial_hub():
+    c = Canvas(48, 48)
+    c.circle(24, 24, 22, (0.95, 0.95, 0.95, 1))
+    c.circle(24, 24, 12, (0.93, 0.25, 0.22, 1))
+    c.save(out("MiniGame/Hub"))
+
+
+def medical_cross():
+    """The button glyph: a rounded medical cross."""
+    c = Canvas(96, 96)
+    c.sdf(lambda x, y: min(max(abs(x - 48) - 14, abs(y - 48) - 40), max(abs(x - 48) - 40, abs(y - 48) - 14)) - 0,
+          (1, 1, 1, 1))
+    c.save(out("MiniGame/Cross"))
+
+
 def main():
     spot_arc()
+    dial_face()
+    dial_pointer()
+    dial_hub()
+    medical_cross()
     asphalt()
     sidewalk()
     grass()
