@@ -174,6 +174,9 @@ void ConfigContentChecks::CheckReferences(std::vector<std::string>& p) {
         if (g.SpotMaxCount < 1 || g.MinSpotAngle >= g.MaxSpotAngle ||
             g.SpotMaxCount * (g.MaxSpotAngle + 3.5f) > 152.0f || g.DelayMin > g.DelayMax || g.ThreatmentTime <= 0)
             p.push_back(where("MedicalMiniGameConfig", g.Id) + "spots do not fit the dial or times are inverted");
+        // A pointer that does not move never ends its sweep, and the treatment never completes.
+        else if (g.PointerRotaSpeed <= 0)
+            p.push_back(where("MedicalMiniGameConfig", g.Id) + "the pointer does not move");
     for (auto& pl : c.DicPlotContents())
         if (pl.HaveNextPlot && !c.DicPlotContents().Contains(pl.NextPlotId))
             p.push_back(where("Polt", pl.Id) + "next page " + std::to_string(pl.NextPlotId) + " missing");

@@ -132,6 +132,8 @@ TEST_F(ShippedContentTest, ContentChecksCatchPatientsInABlockOrACrossingAndAMiss
     std::ofstream(root / "ConfigTable" / "PatientPos.txt", std::ios::app) << "999\tbad\t-155|0.2|160\t1\n"
                                                                          << "998\tjunction\t-113|0.2|118\t1\n";
     std::ofstream(root / "ConfigTable" / "Item.txt", std::ios::app) << "3001001\tx\t5999999\tI/X\n";
+    std::ofstream(root / "ConfigTable" / "MedicalMiniGameConfig.txt", std::ios::app) << "1998\t8\t3\t2\t50\t20\t30\t1\n"
+                                                                                      << "1999\t8\t1\t2\t0\t20\t30\t1\n";
     fs::create_directories(root / "UIDialog");
     std::ofstream(root / "UIDialog" / "SomePanel.json") << R"({"components": {"LocalizedText": {"textId": 5999998}}})";
     auto problems = engine::ContentChecks::RunAll();
@@ -139,4 +141,6 @@ TEST_F(ShippedContentTest, ContentChecksCatchPatientsInABlockOrACrossingAndAMiss
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("PatientPos 999: position (-155")));
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("PatientPos 998: position (-113.000000, 118.000000) is in a crossing")));
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("Item 3001001: text 5999999 missing")));
+    EXPECT_THAT(problems, ::testing::Contains(HasSubstr("MedicalMiniGameConfig 1998: spots do not fit the dial or times are inverted")));
+    EXPECT_THAT(problems, ::testing::Contains(HasSubstr("MedicalMiniGameConfig 1999: the pointer does not move")));
 }
