@@ -5,13 +5,15 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "game/config/UtilsTools.h"
 #include "game/core/BroadcastMessageManager.h"
 #include "game/core/TimerManager.h"
 #include "game/dialogs/drive/ControlDialog.h"
+#include "game/dialogs/mission/NormalPickPatientFailedDialog.h"
+#include "game/dialogs/mission/NormalPickPatientMissionInfoDialog.h"
+#include "game/dialogs/mission/NormalPickPatientSettleDialog.h"
 #include "game/dialogs/mission/TaskAimDialog.h"
 #include "game/mission/PickPatientsJob.h"
 #include "game/mission/TaskAimManager.h"
@@ -24,12 +26,6 @@
 #include "game/vehicle/VehicleData.h"
 #include "game/vehicle/VehicleLight.h"
 #include "game/vehicle/VehicleManager.h"
-#if __has_include("game/dialogs/mission/NormalPickPatientSettleDialog.h")
-#include "game/dialogs/mission/NormalPickPatientFailedDialog.h"
-#include "game/dialogs/mission/NormalPickPatientMissionInfoDialog.h"
-#include "game/dialogs/mission/NormalPickPatientSettleDialog.h"
-#define RD_HAVE_MISSION_DIALOGS 1
-#endif
 
 using CitySimulation::DriveState;
 using CitySimulation::VehicleManager;
@@ -102,9 +98,7 @@ void NormalPickPatientMission::StartMission() {
     _executeDelay = TimerManager::Instance()->AddDelayInvoke(kExecuteDelay, [self] {
         NormalPickPatientMission* m = self.get();
         if (!m || m->CurMissionState != MissionState::Init) return;
-#ifdef RD_HAVE_MISSION_DIALOGS
         NormalPickPatientMissionInfoDialog::Instance().ShowByAnim(m);
-#endif
         m->CurMissionState = MissionState::Execute;
     });
 }
@@ -157,11 +151,7 @@ void NormalPickPatientMission::FinishMission() {
     CurMissionState = MissionState::Finish;
     Settle();
     UIManager::Instance()->HideAllDialog();
-#ifdef RD_HAVE_MISSION_DIALOGS
     NormalPickPatientSettleDialog::Instance().ShowAndBindMission(this);
-#else
-    engine::Log::Error("NormalPickPatientMission: the settlement screen is not part of this build");
-#endif
     VehicleManager::Instance()->StopCurVehicleToGearP();
     SendMsgAndroidUtil::ClickOpenUIBtn("FinishMission", true);
 }
@@ -178,11 +168,7 @@ void NormalPickPatientMission::FailedMission() {
     if (BaseJob* job = CurJob.get()) job->BreakOffJob();
     CurMissionState = MissionState::Failed;
     UIManager::Instance()->HideAllDialog();
-#ifdef RD_HAVE_MISSION_DIALOGS
     NormalPickPatientFailedDialog::Instance().Show(true, 0);
-#else
-    engine::Log::Error("NormalPickPatientMission: the failure screen is not part of this build");
-#endif
     VehicleManager::Instance()->StopCurVehicleToGearP();
     SendMsgAndroidUtil::ClickOpenUIBtn("FailedMission", true);
 }

@@ -258,7 +258,7 @@ def mission_info_panel():
     # The overlay sits below the driving screen's top bar and lets touches through to the driving screen.
     return node("NormalPickPatientMissionInfoPanel", rect(stretch=True),
                 [{"type": "CanvasGroup", "blocksRaycasts": False}, anim("UI_ModeInfo_In", "UI_ModeInfo_Out")], [
-        node("InfoTime", rect((0.5, 1), (0, -148), (460, 76)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
+        node("InfoTime", rect((0.5, 1), (0, -162), (460, 76)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
             node("UITitle", rect((0.5, 1), (0, -22), (440, 40)), [], [
                 icon("Icon", ICON_CLOCK, rect((0, 0.5), (70, 0), (36, 36)), 28),
                 node("TxtCountDown", rect((0.5, 0.5), (14, 0), (320, 40)), [text("", 30)])]),
@@ -267,7 +267,7 @@ def mission_info_panel():
                                                                fillMethod="Horizontal", fillOrigin=1, fillAmount=1)]),
                 node("BarRight", fill_rect((0.5, 0), (1, 1)), [img(ORANGE, raycast=False, imageType="Filled",
                                                                 fillMethod="Horizontal", fillOrigin=0, fillAmount=1)])])]),
-        node("ProcessitemContent", rect((0.5, 1), (0, -220), (460, 60)))])
+        node("ProcessitemContent", rect((0.5, 1), (0, -236), (460, 60)))])
 
 
 def sound_switch():
@@ -329,7 +329,7 @@ def window_clips():
                  pop("Role", 0.35)),
             clip("UI_Window_Role_Out", 0.25, [fade("", 1, 0, 0.25)] + scale_to("Window", 1, 0.9, 0.25)),
             clip("UI_ModeInfo_In", 0.3, [fade("", 0, 1, 0.3),
-                                         curve("InfoTime", "anchoredPosition.y", [[0, -60], [0.3, -148]])]),
+                                         curve("InfoTime", "anchoredPosition.y", [[0, -60], [0.3, -162]])]),
             clip("UI_ModeInfo_Out", 0.25, [fade("", 1, 0, 0.25)])]
 
 

@@ -25,11 +25,13 @@
 #include "game/core/BroadcastMessageManager.h"
 #include "game/core/TimerManager.h"
 #include "game/dialogs/menu/MainMenuDialog.h"
+#include "game/dialogs/mission/NormalPickPatientPauseDialog.h"
 #include "game/dialogs/notices/InformDialog.h"
 #include "game/dialogs/notices/MakeSureDialog.h"
 #include "game/dialogs/map/MiniMapSubDialog.h"
 #include "game/platform/SendMsgAndroidUtil.h"
 #include "game/save/SaveDataManager.h"
+#include "game/mission/MissionManager.h"
 #include "game/sound/UISounds.h"
 #include "game/ui/AnimationEventLoader.h"
 #include "game/ui/FlashTxt.h"
@@ -214,7 +216,8 @@ void ControlDialog::OnBtnClick(engine::Button* btn) {
     if (btn == _btnPause.get()) {
         UISounds::Instance()->PlaySound(UISoundType::BtnClick, 0);
         if (_guideLockPauseFunction) InformDialog::Instance().ShowInformOnly(LanguageManager::Instance().GetValue(1027001), false);
-        else engine::Log::Info("ControlDialog", "no mission is running, so there is no pause dialog to show");
+        else if (MissionManager::Instance()->CurMissionType() == MissionType::NormalPickPatientMission)
+            NormalPickPatientPauseDialog::Instance().Show(true, 0);
     } else if (btn == _btnMainMenu.get()) {
         UISounds::Instance()->PlaySound(UISoundType::BtnClick, 0);
         HideByAnim([this] { ShowMainMenu(); });
