@@ -9,6 +9,7 @@
 #include "game/config/UtilsTools.h"
 #include "game/dialogs/drive/ControlDialog.h"
 #include "game/dialogs/notices/InformDialog.h"
+#include "game/mission/EndlessPickPatientMission.h"
 #include "game/mission/NormalPickPatientMission.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveDataManager.h"
@@ -55,6 +56,7 @@ void MissionManager::CreateMission(int missionId) {
     const MissionContent& record = UtilsTools::FindMissionContent(missionId);
     switch (record.MissionType) {
         case ::MissionType::NormalPickPatientMission: CurMission = NormalPickPatientMission::New(missionId); break;
+        case ::MissionType::EndlessPickPatientMission: CurMission = EndlessPickPatientMission::New(missionId); break;
         default: {
             // A kind this game cannot make: the loading screen must not wait for a mission that never comes.
             // The player is put back to free driving and told; the task is not counted as entered.

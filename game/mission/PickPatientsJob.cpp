@@ -63,17 +63,17 @@ void PickPatientsJob::DeployJob() {
     FinishTrigger->node()->SetPosition(CompeletePosIsVisble() ? FinishPosition() : GetPosition());
     GetTrigger->CloseTrigger();
     FinishTrigger->CloseTrigger();
-    // The trigger lies in the kerb lane; the patient lies on the pavement beside it, along the kerb.
-    if (engine::Node* patient = node()->Find(PATIENT_PATH)) {
-        const engine::Vec3 p = GetPosition();
-        const engine::Vec2 centre = RoadGrid::Get().NearestRoadCentre(p.x, p.z);
-        const float dx = p.x - centre.x, dz = p.z - centre.y;
-        const float reach = patient->localPosition().Length();
-        const bool acrossX = std::fabs(dx) >= std::fabs(dz);
-        const float side = (acrossX ? dx : dz) < 0 ? -1.0f : 1.0f;
-        patient->SetLocalPosition(acrossX ? engine::Vec3{side * reach, 0, 0} : engine::Vec3{0, 0, side * reach});
-        patient->SetLocalEulerAngles({0, acrossX ? 90.0f : 0.0f, 0});
-    }
+    if (engine::Node* patient = node()->Find(PATIENT_PATH)) LayPatientAtKerb(patient, GetPosition());
+}
+
+void PickPatientsJob::LayPatientAtKerb(engine::Node* patient, const engine::Vec3& p) {
+    const engine::Vec2 centre = RoadGrid::Get().NearestRoadCentre(p.x, p.z);
+    const float dx = p.x - centre.x, dz = p.z - centre.y;
+    const float reach = patient->localPosition().Length();
+    const bool acrossX = std::fabs(dx) >= std::fabs(dz);
+    const float side = (acrossX ? dx : dz) < 0 ? -1.0f : 1.0f;
+    patient->SetLocalPosition(acrossX ? engine::Vec3{side * reach, 0, 0} : engine::Vec3{0, 0, side * reach});
+    patient->SetLocalEulerAngles({0, acrossX ? 90.0f : 0.0f, 0});
 }
 
 void PickPatientsJob::StartJob() {

@@ -33,6 +33,9 @@ public:
     ::TaskArrowObj* TaskArrowObj = nullptr;
 
     static PickPatientsJob* BuildJob(const JobPickPatientContent& content);
+    // The trigger at p lies in the kerb lane; the patient (a child of the trigger) lies on the pavement
+    // beside it, along the kerb.
+    static void LayPatientAtKerb(engine::Node* patient, const engine::Vec3& p);
 
     const JobPickPatientContent& JobContent() const { return *_content; }
     engine::Vec3 StartPosition() const;

@@ -20,7 +20,9 @@ namespace {
 constexpr const char* kTaskTriggerTag = "TaskTrigger";
 }
 
-void PickPatientsJobTrigger::bind(PickPatientsJob* job) {
+PickPatientsJob* PickPatientsJobTrigger::pickJob() const { return static_cast<PickPatientsJob*>(Job.get()); }
+
+void PickPatientsJobTrigger::bind(BaseJob* job) {
     Job = job;
     _colldier = node()->GetComponent<engine::SphereCollider>();
     if (!_colldier) throw engine::Error("工作触发器" + node()->Path() + "缺少球形碰撞体");
@@ -65,14 +67,14 @@ PickPatientsJobGetTrigger* PickPatientsJobGetTrigger::BuildBind(PickPatientsJob*
 }
 
 void PickPatientsJobGetTrigger::OnVehicleStopped() {
-    PickPatientsJob* job = Job.get();
+    PickPatientsJob* job = pickJob();
     if (!job) return;
     if (job->TaskArrowObj) job->TaskArrowObj->TaskArrow->CloseNavigation();
     StartMiniGame();
 }
 
 void PickPatientsJobGetTrigger::StartMiniGame() {
-    PickPatientsJob* job = Job.get();
+    PickPatientsJob* job = pickJob();
     if (!job) return;
     const auto& content = UtilsTools::FindMedicalMiniGameConfigContent(job->JobContent().MedicalMiniGameId);
     engine::Ref<PickPatientsJob> ref = job;
@@ -91,5 +93,5 @@ PickPatientsJobFinishTrigger* PickPatientsJobFinishTrigger::BuildBind(PickPatien
 }
 
 void PickPatientsJobFinishTrigger::OnVehicleStopped() {
-    if (PickPatientsJob* job = Job.get()) job->FinishJob();
+    if (PickPatientsJob* job = pickJob()) job->FinishJob();
 }

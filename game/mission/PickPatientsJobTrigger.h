@@ -1,5 +1,6 @@
-// PickPatientsJobTrigger.h -- the stop rule both job triggers share: the current vehicle's task collider
-// inside the sphere and its signed forward speed at most CHECK_SPEED stops it dead at gear P.
+// PickPatientsJobTrigger.h -- the stop rule the job triggers share (a normal job's two, the endless job's
+// patient): the current vehicle's task collider inside the sphere and its signed forward speed at most
+// CHECK_SPEED stops it dead at gear P.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -8,6 +9,7 @@ namespace engine {
 class Collider;
 class SphereCollider;
 }  // namespace engine
+class BaseJob;
 class PickPatientsJob;
 
 class PickPatientsJobTrigger : public engine::Component {
@@ -16,7 +18,7 @@ public:
     // The stage values both triggers store: waiting, the vehicle inside, done.
     enum class Stage { WaitCheck = 0, Check = 1, Done = 2 };
 
-    engine::Ref<PickPatientsJob> Job;
+    engine::Ref<BaseJob> Job;
 
     void OpenTrigger();
     void CloseTrigger();
@@ -26,19 +28,22 @@ public:
     void ResetStage() { _stage = Stage::WaitCheck; }
     engine::SphereCollider* Colldier() const { return _colldier.get(); }
 
+    // The collider is the task collider of the vehicle now driven.
+    static bool isCurVehicleTaskCollider(engine::Collider& other);
+
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void Update() override;
 
 protected:
     // Takes the sphere collider of the node (an authoring error when there is none) and switches it off.
-    void bind(PickPatientsJob* job);
+    void bind(BaseJob* job);
     // The vehicle came to rest inside: the trigger has already closed and hidden itself.
     virtual void OnVehicleStopped() = 0;
 
-private:
-    static bool isCurVehicleTaskCollider(engine::Collider& other);
+    PickPatientsJob* pickJob() const;
 
+private:
     engine::Ref<engine::SphereCollider> _colldier;
     Stage _stage = Stage::WaitCheck;
 };

@@ -26,6 +26,7 @@
 #include "game/core/TimerManager.h"
 #include "game/dialogs/menu/MainMenuDialog.h"
 #include "game/dialogs/mission/NormalPickPatientPauseDialog.h"
+#include "game/dialogs/endless/EndlessPickPatientPauseDialog.h"
 #include "game/dialogs/notices/InformDialog.h"
 #include "game/dialogs/notices/MakeSureDialog.h"
 #include "game/dialogs/map/MiniMapSubDialog.h"
@@ -218,6 +219,9 @@ void ControlDialog::OnBtnClick(engine::Button* btn) {
         if (_guideLockPauseFunction) InformDialog::Instance().ShowInformOnly(LanguageManager::Instance().GetValue(1027001), false);
         else if (MissionManager::Instance()->CurMissionType() == MissionType::NormalPickPatientMission)
             NormalPickPatientPauseDialog::Instance().Show(true, 0);
+        else if (MissionManager::Instance()->CurMissionType() == MissionType::EndlessPickPatientMission)
+            EndlessPickPatientPauseDialog::Instance().Show(true, 0);
+        else engine::Log::Info("ControlDialog", "no mission is running, so there is no pause dialog to show");
     } else if (btn == _btnMainMenu.get()) {
         UISounds::Instance()->PlaySound(UISoundType::BtnClick, 0);
         HideByAnim([this] { ShowMainMenu(); });

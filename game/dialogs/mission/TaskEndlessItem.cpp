@@ -1,9 +1,8 @@
 // TaskEndlessItem.cpp -- drawing the endless task's spot; a locked one opens its info when it can be bought.
 #include "game/dialogs/mission/TaskEndlessItem.h"
 
-#include "game/config/LanguageManager.h"
 #include "game/config/TaskContent.h"
-#include "game/dialogs/notices/InformDialog.h"
+#include "game/dialogs/endless/EndlessPickPatientTaskInfoDialog.h"
 #include "game/save/TaskInfo.h"
 
 TaskEndlessItem::TaskState TaskEndlessItem::RefreshTaskState() const {
@@ -24,6 +23,5 @@ void TaskEndlessItem::RefreshComShow() {
 
 void TaskEndlessItem::OnBtnEnterTask() {
     if (!CurTaskInfo().IsUnlock && !CurTaskContent().CanInitiativeUnlock) return;
-    // The endless mode's own dialogs come with a later version; until then the spot says so on screen.
-    InformDialog::Instance().ShowInformOnly(LanguageManager::Instance().GetValue(TXT_ENDLESS_LATER), false);
+    EndlessPickPatientTaskInfoDialog::Instance().ShowByAnim(CurTaskInfo());
 }

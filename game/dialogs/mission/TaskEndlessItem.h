@@ -5,8 +5,6 @@
 class TaskEndlessItem : public TaskItemComponet {
 public:
     enum class TaskState { Lock = 0, UnlockNoEnter = 1, Finish = 2 };
-    // "The endless mode opens in a later version."
-    static constexpr int TXT_ENDLESS_LATER = 7002006;
 
     using TaskItemComponet::TaskItemComponet;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/LanguageManager.h"
 #include "game/dialogs/menu/MainMenuDialog.h"
+#include "game/dialogs/endless/EndlessPickPatientTaskInfoDialog.h"
 #include "game/dialogs/mission/NormalPickPatientTaskInfoDialog.h"
 #include "game/dialogs/mission/TaskEndlessItem.h"
 #include "game/dialogs/mission/TaskNormalItem.h"
@@ -166,9 +167,10 @@ TEST_F(TaskListTest, EnterButtonsOpenOnlyWhatIsOpen) {
     Click(Normal(1001).ComGo());
     ASSERT_TRUE(NormalPickPatientTaskInfoDialog::Instance().IsVisble());
     EXPECT_EQ(NormalPickPatientTaskInfoDialog::Instance().TaskId(), 1001);
-    // The endless task can be bought by the player, so even locked its spot answers (for now with a notice).
+    // The endless task can be bought by the player, so even locked its spot opens its info.
     Click(MainMenuDialog::Instance().TaskPage()->EndlessItems()[0]->ComGo());
-    EXPECT_TRUE(InformDialog::Instance().IsVisble());
+    ASSERT_TRUE(EndlessPickPatientTaskInfoDialog::Instance().IsVisble());
+    EXPECT_EQ(EndlessPickPatientTaskInfoDialog::Instance().TaskId(), 2001);
 }
 
 TEST_F(TaskListTest, AnUnlockWhileShownRedrawsTheSpot) {
