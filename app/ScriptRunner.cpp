@@ -76,7 +76,7 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, cons
             l.args = {method, hsp == std::string::npos ? "" : rest.substr(hsp + 1)};
         } else if (c == "treat") {
             if (!rest.empty() && rest != "miss") return bad("treat takes nothing or miss");
-            l.args = {rest};
+            if (!rest.empty()) l.args = {rest};
         } else if (c == "minigame") {
             if (!isNumber(rest, false)) return bad("minigame needs a mini-game record id");
             l.args = {rest};
@@ -176,7 +176,7 @@ bool ScriptRunner::execute(const ScriptLine& l) {
         return true;
     }
     if (c == "treat") {
-        treating_ = std::make_unique<TreatmentAutoPlayer>(l.args[0] == "miss");
+        treating_ = std::make_unique<TreatmentAutoPlayer>(!l.args.empty());
         std::string why;
         if (treating_->Tick(why) == TreatmentAutoPlayer::Status::Failed) {
             treating_.reset();

@@ -13,7 +13,7 @@
 namespace {
 // A finger of its own, so a pedal held by the script stays held.
 constexpr int kFinger = 9;
-// Game seconds a treatment may take before the player gives up on it.
+// Seconds (unscaled, so a paused game still ends the wait) a treatment may take before the player gives up.
 constexpr double kTimeLimit = 180;
 }  // namespace
 
@@ -50,8 +50,8 @@ TreatmentAutoPlayer::Status TreatmentAutoPlayer::Tick(std::string& why) {
     const MedicalMiniGame* game = MedicalMiniGameDialog::Instance().MiniGame();
     _seen = true;
     _lastProgress = game->ThreatmentProc();
-    if (_startTime < 0) _startTime = engine::Time::time();
-    if (engine::Time::time() - _startTime > kTimeLimit) {
+    if (_startTime < 0) _startTime = engine::Time::unscaledTime();
+    if (engine::Time::unscaledTime() - _startTime > kTimeLimit) {
         why = "the treatment did not complete within " + std::to_string(static_cast<int>(kTimeLimit)) + " s";
         return Status::Failed;
     }
