@@ -232,5 +232,4 @@ CONTENT_TEXTS = {
     7002003: ("设置", "Settings"),
     7002004: ("车库将在后续版本开放，敬请期待", "The garage opens in a later version. Stay tuned!"),
     7002005: ("设置将在后续版本开放，敬请期待", "Settings open in a later version. Stay tuned!"),
-    7002007: ("暂停界面将在后续版本开放，请继续救治病人", "The pause screen opens in a later version. Keep treating the patient."),
 }

@@ -157,11 +157,6 @@ void MedicalMiniGameDialog::OpenPauseDialog() {
         default: return;
     }
     UIManager* ui = UIManager::Instance();
-    if (!ui->GetDialog(pause)) {
-        // A build without that pause screen says so instead of ignoring the press.
-        InformDialog::Instance().ShowInformOnly(LanguageManager::Instance().GetValue(TXT_NO_PAUSE_DIALOG), false);
-        return;
-    }
     ui->Show(pause);
     ui->SetDialogHierarchy(pause, true, 0);
 }

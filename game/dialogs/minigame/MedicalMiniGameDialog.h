@@ -30,7 +30,6 @@ public:
     static constexpr int TXT_TREATED = 1013004;
     static constexpr int TXT_PROGRESS = 1013005;
     static constexpr int TXT_GUIDE_LOCK_PAUSE = 1027002;
-    static constexpr int TXT_NO_PAUSE_DIALOG = 7002007;
 
     MedicalMiniGameDialog();
     ~MedicalMiniGameDialog() override;

@@ -1,10 +1,8 @@
 // MiniGameInMissionTest.cpp -- stopping at a patient opens the treatment with the job's record; its completion
-// sends the job to the hospital once; the pause button asks for the mission's own pause screen.
+// sends the job to the hospital once; the pause button opens the mission's pause screen, which holds the treatment.
 #include "engine/ui/Button.h"
-#include "game/config/LanguageManager.h"
 #include "game/config/UtilsTools.h"
 #include "game/dialogs/minigame/MedicalMiniGameDialog.h"
-#include "game/dialogs/notices/InformDialog.h"
 #include "game/minigame/MedicalMiniGame.h"
 #include "game/minigame/TreatmentAutoPlayer.h"
 #include "game/mission/PickPatientsJobTrigger.h"
@@ -51,19 +49,23 @@ TEST_F(MiniGameInMissionTest, TheStoppedAmbulanceIsTreatedAndTheJobGoesToTheHosp
     EXPECT_EQ(m->PickPatientCount, 1);
 }
 
-TEST_F(MiniGameInMissionTest, PauseAsksForTheMissionsPauseScreenOrSaysItIsMissing) {
+TEST_F(MiniGameInMissionTest, PauseOpensTheMissionsPauseScreenWhichHoldsTheTreatmentUntilItCloses) {
     NormalPickPatientMission* m = nullptr;
     ASSERT_TRUE(AtThePatient(m));
     RunSeconds(1);
-    MedicalMiniGameDialog::Instance().PanelGo()->Find("BthPause")->GetComponent<engine::Button>()->onClick.Invoke();
-    Step();
+    MedicalMiniGameDialog& d = MedicalMiniGameDialog::Instance();
+    d.PanelGo()->Find("BthPause")->GetComponent<engine::Button>()->onClick.Invoke();
+    RunSeconds(1);
     IBaseDialog* pause = UIManager::Instance()->GetDialog(UIDialogType::NormalPickPatientPause);
-    if (pause) {
-        EXPECT_TRUE(pause->IsVisble());
-    } else {
-        EXPECT_TRUE(InformDialog::Instance().IsVisble());
-        EXPECT_EQ(InformDialog::Instance().Message(), LanguageManager::Instance().GetValue(7002007));
-    }
+    ASSERT_TRUE(pause && pause->IsVisble());
+    const float progress = d.MiniGame()->ThreatmentProc(), pointer = d.MiniGame()->PointerAngle();
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(d.MiniGame()->ThreatmentProc(), progress);
+    EXPECT_FLOAT_EQ(d.MiniGame()->PointerAngle(), pointer);
+    pause->PanelGo()->Find("Window/BtnClose")->GetComponent<engine::Button>()->onClick.Invoke();
+    RunSeconds(1);
+    EXPECT_GT(d.MiniGame()->ThreatmentProc(), progress);
+    EXPECT_TRUE(d.IsVisble());
 }
 
 TEST_F(MiniGameInMissionTest, AFailedMissionBreaksOffTheTreatmentWithoutSendingTheJobOn) {
