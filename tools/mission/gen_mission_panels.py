@@ -317,8 +317,8 @@ def failed_panel():
             title_band(780, RED),
             icon("Icon", ICON_WARN, rect((0.5, 1), (0, -116), (80, 60)), 48, ORANGE),
             record_lines(-180),
-            node("TxtContent", rect((0.5, 0.5), (0, 0), (680, 44)), [text("", 28)]),
-            node("TxtInfo", rect((0.5, 0.5), (0, -50), (680, 40)), [text("", 24, color=SOFT)]),
+            node("TxtContent", rect((0.5, 0.5), (0, -40), (680, 44)), [text("", 28)]),
+            node("TxtInfo", rect((0.5, 0.5), (0, -90), (680, 40)), [text("", 24, color=SOFT)]),
             btn("BtnRecharge", rect((0.5, 0), (-150, 60), (260, 80)), GREY, 30),
             btn("BtnRestart", rect((0.5, 0), (150, 60), (260, 80)), GREEN, 30),
             close_button(rect((1, 1), (-30, -34), (48, 48)))])])
