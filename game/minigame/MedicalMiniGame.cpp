@@ -176,6 +176,8 @@ void MedicalMiniGame::FixedUpdate() {
     if (PointerAngle() < POINTER_ANGLE_BORDER) return;
 
     _txtCorrectTips->SetText(LanguageManager::Instance().GetValue(IsCorrect ? kTxtCorrect : kTxtError));
+    // The verdict reads in the colour the judged arcs took.
+    _txtCorrectTips->color = IsCorrect ? MedicalGameSpot::ColorCorrect : MedicalGameSpot::ColorError;
     if (IsCorrect)
         IncreaseThreatmentProc();
     else
