@@ -38,7 +38,7 @@ def task_info_panel():
             record_lines(-110),
             node("TxtContent", rect((0.5, 0.5), (0, 40), (680, 90)), [text("", 26, "UpperCenter")], [
                 node("TxtInfo", rect((0.5, 0), (0, -40), (680, 36)), [text("", 22, color=SOFT)])]),
-            node("TxtUnlockInfo", rect((0.5, 0.5), (0, -70), (680, 44)), [text("", 24, color=ORANGE)]),
+            node("TxtUnlockInfo", rect((0.5, 0.5), (0, -105), (680, 44)), [text("", 24, color=ORANGE)]),
             btn("BtnStart", rect((0.5, 0), (0, 70), (280, 80)), GREEN, 34),
             btn("BtnBuy", rect((0.5, 0), (0, 70), (320, 80)), ORANGE, 28),
             close_button(rect((1, 1), (-30, -34), (48, 48)))])])
@@ -68,9 +68,9 @@ def pause_panel():
         window((780, 580), [
             title_band(780, PURPLE),
             record_lines(-105),
-            score_line(-180),
-            node("TxtContent", rect((0.5, 0.5), (0, 50), (680, 70)), [text("", 24, "UpperCenter")]),
-            bonus_block(-15),
+            score_line(-205),
+            node("TxtContent", rect((0.5, 0.5), (0, 20), (680, 60)), [text("", 24, "UpperCenter")]),
+            bonus_block(-50),
             sound_switch(),
             btn("BtnRestart", rect((0.5, 0), (150, 150), (240, 70)), ACCENT, 28),
             btn("BtnRenounce", rect((0.5, 0), (0, 60), (300, 70)), RED, 28),
@@ -83,12 +83,12 @@ def settle_panel():
         window((780, 520), [
             title_band(780, PURPLE),
             record_lines(-110, True),
-            node("TxtInfo", rect((0.5, 0.5), (0, 75), (680, 50)), [text("", 34, color=GOLD)]),
-            node("TxtContent", rect((0.5, 0.5), (0, 25), (680, 40)), [text("", 24, color=SOFT)]),
-            bonus_block(-50),
+            node("TxtInfo", rect((0.5, 0.5), (0, 40), (680, 50)), [text("", 34, color=GOLD)]),
+            node("TxtContent", rect((0.5, 0.5), (0, -8), (680, 40)), [text("", 24, color=SOFT)]),
+            bonus_block(-72),
             btn("BtnConfirm", rect((0.5, 0), (0, 60), (280, 80)), GREEN, 34),
             close_button(rect((1, 1), (-30, -34), (48, 48)))]),
-        node("UIEffect", rect(stretch=True), [], [node("GetMoneyFxPos", rect((0.5, 0.5), (120, -50), (10, 10)))])])
+        node("UIEffect", rect(stretch=True), [], [node("GetMoneyFxPos", rect((0.5, 0.5), (120, -72), (10, 10)))])])
 
 
 def main():
