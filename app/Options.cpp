@@ -29,6 +29,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         }
         return argv[++i];
     };
+    // An empty path would quietly mean the default place (for --data-dir, the player's real save).
+    auto needPath = [&](int& i, std::string_view flag) -> const char* {
+        const char* v = needValue(i, flag);
+        if (v && !*v) {
+            error = std::string(flag) + " needs a path, not an empty text";
+            return nullptr;
+        }
+        return v;
+    };
     auto parseNumber = [&](const char* text, std::string_view flag, long long& out) {
         char* end = nullptr;
         errno = 0;
@@ -52,13 +61,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             if (!(v = needValue(i, a)) || !parseNumber(v, a, n)) return std::nullopt;
             o.seed = static_cast<uint64_t>(n);
         } else if (a == "--data-dir") {
-            if (!(v = needValue(i, a))) return std::nullopt;
+            if (!(v = needPath(i, a))) return std::nullopt;
             o.dataDir = v;
         } else if (a == "--assets") {
-            if (!(v = needValue(i, a))) return std::nullopt;
+            if (!(v = needPath(i, a))) return std::nullopt;
             o.assetsDir = v;
         } else if (a == "--script") {
-            if (!(v = needValue(i, a))) return std::nullopt;
+            if (!(v = needPath(i, a))) return std::nullopt;
             o.scriptFile = v;
         } else if (a == "--host-console") {
             o.hostConsole = true;

@@ -91,9 +91,10 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, cons
 }
 
 std::optional<ScriptRunner> ScriptRunner::FromFile(const std::string& path, std::string& error) {
-    auto text = FileIO::ReadText(path);
+    FileIO::ReadError why;
+    auto text = FileIO::ReadText(path, &why);
     if (!text) {
-        error = "cannot read script " + path;
+        error = "cannot read script " + why.why;
         return std::nullopt;
     }
     return FromText(*text, path, error);

@@ -24,9 +24,8 @@ std::filesystem::path exeDir() {
     auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::current_path() : p.parent_path();
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     using namespace engine;
     std::string error;
     auto opts = app::ParseOptions(argc, argv, error);
@@ -103,4 +102,17 @@ int main(int argc, char** argv) {
     AudioDevice::Shutdown();
     if (script && script->failed()) return 1;
     return Application::exitCode();
+}
+}  // namespace
+
+// The last guard: whatever escapes ends the run with a message and a status, never an abort.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rescue-drive: stopped by an unexpected error: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "rescue-drive: stopped by an unexpected error\n");
+    }
+    return 4;
 }

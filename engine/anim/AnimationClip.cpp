@@ -96,8 +96,9 @@ const bool kClipLoader = [] {
     Resources::RegisterLoader<AnimationClip>([](const std::string& path) -> std::shared_ptr<AnimationClip> {
         auto file = Resources::FileFor(path, ".json");
         if (file.empty()) return nullptr;
-        auto text = FileIO::ReadText(file);
-        if (!text) return nullptr;
+        FileIO::ReadError error;
+        auto text = FileIO::ReadText(file, &error);
+        if (!text) throw Error(error.why);
         nlohmann::json j;
         try {
             j = nlohmann::json::parse(*text);

@@ -244,8 +244,9 @@ const bool kPrefabLoader = [] {
     Resources::RegisterLoader<Prefab>([](const std::string& path) -> std::shared_ptr<Prefab> {
         auto file = Resources::FileFor(path, ".json");
         if (file.empty()) return nullptr;
-        auto text = FileIO::ReadText(file);
-        if (!text) return nullptr;
+        FileIO::ReadError error;
+        auto text = FileIO::ReadText(file, &error);
+        if (!text) throw Error(error.why);
         auto p = std::make_shared<Prefab>();
         p->path = path;
         try {

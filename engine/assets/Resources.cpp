@@ -1,6 +1,7 @@
 // Resources.cpp -- the asset root and the built-in text loader.
 #include "engine/assets/Resources.h"
 
+#include "engine/core/Error.h"
 #include "engine/platform/FileIO.h"
 
 namespace engine {
@@ -14,8 +15,9 @@ const bool kTextLoader = [] {
     Resources::RegisterLoader<TextAsset>([](const std::string& path) -> std::shared_ptr<TextAsset> {
         auto file = Resources::FileFor(path, ".txt");
         if (file.empty()) return nullptr;
-        auto text = FileIO::ReadText(file);
-        if (!text) return nullptr;
+        FileIO::ReadError error;
+        auto text = FileIO::ReadText(file, &error);
+        if (!text) throw Error(error.why);
         auto t = std::make_shared<TextAsset>();
         t->text = std::move(*text);
         return t;

@@ -24,12 +24,13 @@ std::shared_ptr<AudioClip> loadClip(const std::string& path) {
     for (const char* ext : {".wav", ".ogg"}) {
         auto file = Resources::FileFor(path, ext);
         if (file.empty()) continue;
-        auto bytes = FileIO::ReadAll(file);
-        std::string why = "cannot be read";
+        FileIO::ReadError error;
+        auto bytes = FileIO::ReadAll(file, &error);
+        std::string why = error.why;
         std::shared_ptr<AudioClip> clip;
         if (bytes) clip = ext[1] == 'w' ? AudioClip::FromWav(*bytes, why) : AudioClip::FromOgg(*bytes, why);
         if (!clip) {
-            Log::Error(path + ext + ": " + why);
+            Log::Error(bytes ? path + ext + ": " + why : why);
             return nullptr;
         }
         clip->name = path;

@@ -1,9 +1,7 @@
-// PlayerPrefs.cpp -- loads prefs.json lazily; Save writes it atomically.
+// PlayerPrefs.cpp -- loads prefs.json lazily, setting a damaged one aside; Save writes it atomically.
 #include "engine/platform/PlayerPrefs.h"
 
-#include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataDir.h"
@@ -11,28 +9,66 @@
 
 namespace engine {
 namespace {
-std::optional<std::map<std::string, int>>& store() {
-    static std::optional<std::map<std::string, int>> s;
+struct Store {
+    std::map<std::string, int> values;
+    std::filesystem::path setAside;
+};
+
+std::optional<Store>& store() {
+    static std::optional<Store> s;
+    return s;
+}
+
+// A store that is not ours to read (a directory, a huge file, text that is no store) is set aside and play
+// goes on with defaults; one the system would not let us read is left as it is.
+Store load() {
+    Store s;
+    const auto path = DataDir::Get() / "prefs.json";
+    FileIO::ReadError error;
+    auto text = FileIO::ReadText(path, &error, 1u << 20);
+    std::string damage;
+    if (text) {
+        if (auto values = PlayerPrefs::Parse(*text)) {
+            s.values = std::move(*values);
+            return s;
+        }
+        damage = path.string() + ": not a settings store";
+    } else if (error.Misplaced()) {
+        damage = error.why;
+    } else {
+        if (error.kind != FileIO::ReadError::Missing) Log::Warn("PlayerPrefs", "cannot read " + error.why + "; using defaults");
+        return s;
+    }
+    std::string why;
+    if (auto aside = FileIO::SetAside(path, &why)) {
+        s.setAside = *aside;
+        Log::Warn("PlayerPrefs", damage + "; kept as " + aside->filename().string() + ", settings start from defaults");
+    } else {
+        Log::Warn("PlayerPrefs", damage + "; " + why + "; settings start from defaults");
+    }
     return s;
 }
 
 std::map<std::string, int>& values() {
     auto& s = store();
-    if (s) return *s;
-    s.emplace();
-    auto path = DataDir::Get() / "prefs.json";
-    auto text = FileIO::ReadText(path);
-    if (!text) return *s;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) {
-        Log::Warn("PlayerPrefs", "ignoring unreadable " + path.string());
-        return *s;
-    }
-    for (auto& [k, v] : j.items())
-        if (v.is_number_integer()) (*s)[k] = v.get<int>();
-    return *s;
+    if (!s) s = load();
+    return s->values;
 }
 }  // namespace
+
+std::optional<std::map<std::string, int>> PlayerPrefs::Parse(std::string_view text) {
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) return std::nullopt;
+    std::map<std::string, int> out;
+    for (auto& [k, v] : j.items())
+        if (v.is_number_integer()) out[k] = v.get<int>();
+    return out;
+}
+
+std::filesystem::path PlayerPrefs::SetAsideFile() {
+    values();
+    return store()->setAside;
+}
 
 int PlayerPrefs::GetInt(const std::string& key, int def) {
     auto& v = values();

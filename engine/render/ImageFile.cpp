@@ -35,9 +35,10 @@ const bool kLoaderRegistered = [] {
 namespace ImageFile {
 
 std::shared_ptr<Texture2D> ReadPng(const std::filesystem::path& file, std::string& whyNot) {
-    auto bytes = FileIO::ReadAll(file);
+    FileIO::ReadError error;
+    auto bytes = FileIO::ReadAll(file, &error);
     if (!bytes) {
-        whyNot = "cannot be read";
+        whyNot = error.why;
         return nullptr;
     }
     int w = 0, h = 0, n = 0;

@@ -31,8 +31,9 @@ const bool kLoaderRegistered = [] {
     Resources::RegisterLoader<Material>([](const std::string& path) -> std::shared_ptr<Material> {
         auto file = Resources::FileFor(path, ".mat.json");
         if (file.empty()) return nullptr;
-        auto text = FileIO::ReadText(file);
-        if (!text) return nullptr;
+        FileIO::ReadError error;
+        auto text = FileIO::ReadText(file, &error);
+        if (!text) throw Error(error.why);
         auto j = nlohmann::json::parse(*text, nullptr, false);
         if (j.is_discarded() || !j.is_object()) throw Error(path + ".mat.json: not a JSON object");
         return fromObject(j, path + ".mat.json");

@@ -114,8 +114,9 @@ const bool kLoaderRegistered = [] {
     Resources::RegisterLoader<Mesh>([](const std::string& path) -> std::shared_ptr<Mesh> {
         auto file = Resources::FileFor(path, ".mesh.json");
         if (file.empty()) return nullptr;
-        auto text = FileIO::ReadText(file);
-        if (!text) return nullptr;
+        FileIO::ReadError error;
+        auto text = FileIO::ReadText(file, &error);
+        if (!text) throw Error(error.why);
         auto j = nlohmann::json::parse(*text, nullptr, false);
         if (j.is_discarded() || !j.is_object()) throw Error(path + ".mesh.json: not a JSON object");
         return customMesh(j, path + ".mesh.json");

@@ -1,6 +1,7 @@
 // ConfigContentChecks.cpp -- validates the configuration and language tables for --check-content.
 #include "game/config/ConfigContentChecks.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "engine/platform/FileIO.h"
 #include "game/config/ContentManager.h"
 #include "game/config/ContentTools.h"
+#include "game/config/GameConfig.h"
 #include "game/config/LanguageManager.h"
 #include "game/world/RoadGrid.h"
 
@@ -93,6 +95,7 @@ void checkPatient(const engine::Vec3& p, const std::string& what, std::vector<st
 
 const bool kRegistered = [] {
     engine::ContentChecks::Register("tables", &ConfigContentChecks::CheckTablesLoad, true);
+    engine::ContentChecks::Register("start records", &ConfigContentChecks::CheckStartRecords, true);
     engine::ContentChecks::Register("table ids", &ConfigContentChecks::CheckReferences);
     engine::ContentChecks::Register("texts", &ConfigContentChecks::CheckTexts);
     engine::ContentChecks::Register("positions", &ConfigContentChecks::CheckPositions);
@@ -109,10 +112,12 @@ void ConfigContentChecks::CheckTablesLoad(std::vector<std::string>& problems) {
     }
 }
 
-void ConfigContentChecks::CheckReferences(std::vector<std::string>& p) {
+void ConfigContentChecks::CheckStartRecords(std::vector<std::string>& p) {
     auto& c = cm();
+    // The first start gives every vehicle its level-0 durability and owns the first one; the city start
+    // tunes and frames the driven vehicle, whichever the player owns.
     for (auto& v : c.DicVehicleContents()) {
-        const size_t need = static_cast<size_t>(v.Maxlv) + 1;
+        const size_t need = static_cast<size_t>(std::max(v.Maxlv, 0)) + 1;
         for (size_t n : {v.TireFirctionList.size(), v.AntiRollList.size(), v.DriveForceList.size(), v.ForceCurveList.size(),
                          v.BrakeForceList.size(), v.BrakeForceToMaxSlipList.size(), v.DruableCoefList.size(),
                          v.PowerUpgradeCostList.size(), v.ControlUpgradeCostList.size(), v.DurableUpgradeCostList.size(),
@@ -122,6 +127,19 @@ void ConfigContentChecks::CheckReferences(std::vector<std::string>& p) {
         if (!c.DicCameraViewConfigContents().Contains(v.CameraConfigId))
             p.push_back(where("Vehicle", v.Id) + "camera view " + std::to_string(v.CameraConfigId) + " missing");
     }
+    requireIds(c.DicVehicleContents(), {GameConfig::INIT_VEHICLE_ID}, "Vehicle", p);
+    requireIds(c.DicTaskConents(), {GameConfig::INIT_UNLOCK_TASK_ID}, "Task", p);
+    requireIds(c.DicItemContents(), {SpecialItemId::Money, SpecialItemId::Repair}, "Item", p);
+    // The interface sounds and the two pieces of music.
+    requireIds(c.DicSoundContents(), {1001001, 1001002, 1001003, 1001004, 1001005, 2001001, 2001002}, "Sounds", p);
+    // The minimap shows an icon of every type.
+    std::set<MapIconType> iconTypes;
+    for (auto& m : c.DicMapIconContents()) iconTypes.insert(m.MapIconType);
+    if (iconTypes.size() < 6) p.push_back("MapIcon: not every icon type has a record");
+}
+
+void ConfigContentChecks::CheckReferences(std::vector<std::string>& p) {
+    auto& c = cm();
     for (auto& t : c.DicTaskConents()) {
         for (int next : t.FinishUnlockITaskIdList)
             if (!c.DicTaskConents().Contains(next)) p.push_back(where("Task", t.Id) + "unlocks missing task " + std::to_string(next));
@@ -183,18 +201,11 @@ void ConfigContentChecks::CheckReferences(std::vector<std::string>& p) {
     for (auto& g : c.DicGuideExplainContents())
         if (g.HaveNext && !c.DicGuideExplainContents().Contains(g.NextGuideExplainId))
             p.push_back(where("GuideExplain", g.Id) + "next page " + std::to_string(g.NextGuideExplainId) + " missing");
-    std::set<MapIconType> iconTypes;
-    for (auto& m : c.DicMapIconContents()) iconTypes.insert(m.MapIconType);
-    if (iconTypes.size() < 6) p.push_back("MapIcon: not every icon type has a record");
     std::set<CollectPropType> propTypes;
     for (auto& a : c.DicCollectPropConfigContents()) propTypes.insert(a.CollectPropType);
     for (auto t : {CollectPropType::Money, CollectPropType::Repair, CollectPropType::Time})
         if (!propTypes.count(t)) p.push_back("CollectPropConfig: no spawn area of type " + std::to_string(static_cast<int>(t)));
-    requireIds(c.DicVehicleContents(), {1001}, "Vehicle", p);
-    requireIds(c.DicTaskConents(), {1001}, "Task", p);
-    requireIds(c.DicItemContents(), {SpecialItemId::Money, SpecialItemId::Repair}, "Item", p);
     requireIds(c.DicFxConfigContents(), {1001001, 2001001}, "FxConfig", p);
-    requireIds(c.DicSoundContents(), {1001001, 1001002, 1001003, 1001004, 1001005, 2001001, 2001002}, "Sounds", p);
     requireIds(c.DicPlotContents(), {1001, 1003, 1004, 1005, 1006, 1007, 1008, 1010, 1012}, "Polt", p);
     requireIds(c.DicGuideExplainContents(), {1001, 1002}, "GuideExplain", p);
 }
@@ -249,7 +260,7 @@ const std::vector<int>& ConfigContentChecks::ScreenTextIds() {
         1021001, 1021002, 1021003, 1021004, 1021005, 1021006, 1021007, 1021008, 1021009, 1021010,
         1022001, 1022002, 1022003, 1022004, 1022005, 1022006, 1022007, 1022008, 1022010, 1022011,
         1023001, 1023002, 1023003, 1024001, 1024002, 1024003, 1024004, 1025001, 1025002, 1025003, 1026001, 1026002,
-        1027001, 1027002, 1027003, 1027005, 1027006, 1027007, 4001002, 7001001, 7001002,
+        1027001, 1027002, 1027003, 1027005, 1027006, 1027007, 4001002, 7001001, 7001002, 7001003, 7001004,
     };
     return ids;
 }

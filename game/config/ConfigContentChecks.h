@@ -7,6 +7,8 @@ class ConfigContentChecks {
 public:
     // The tables and the language table load (run at every start).
     static void CheckTablesLoad(std::vector<std::string>& problems);
+    // The records the first start and the city start need exist and are usable (run at every start).
+    static void CheckStartRecords(std::vector<std::string>& problems);
     // Every id a table names exists and the records are usable.
     static void CheckReferences(std::vector<std::string>& problems);
     // Every text id in use has a Chinese and an English text.

@@ -3,6 +3,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/camera/CameraChooseVehicle.h"
 #include "game/camera/CameraManager.h"
 #include "game/config/LanguageManager.h"
@@ -25,7 +26,18 @@ using CitySimulation::VehicleManager;
 
 namespace {
 constexpr int kBrokenSaveTextId = 7001001;
+constexpr int kBrokenSettingsTextId = 7001003;
+
+// What the player must know about their save and settings at the start, one line each; empty if nothing.
+std::string startNotices() {
+    std::string lines;
+    auto add = [&](const std::string& line) { lines += (lines.empty() ? "" : "\n") + line; };
+    auto& texts = LanguageManager::Instance();
+    if (SaveDataManager::Instance().WasRecoveredFromBrokenSave()) add(texts.GetValue(kBrokenSaveTextId));
+    if (!engine::PlayerPrefs::SetAsideFile().empty()) add(texts.GetValue(kBrokenSettingsTextId));
+    return lines;
 }
+}  // namespace
 
 void CityStartIn::Deserialize(const engine::FieldReader& r) {
     r.GetRef("CityConfig", cityConfig);
@@ -55,7 +67,7 @@ void CityStartIn::Start() {
     // Opening an open kind keeps its running timer.
     CollectPropManager::Instance()->OpenCollectProp(CollectPropType::Money);
     CollectPropManager::Instance()->OpenCollectProp(CollectPropType::Repair);
-    // A damaged save was set aside at load: the player learns why the progress starts anew.
-    if (SaveDataManager::Instance().WasRecoveredFromBrokenSave())
-        InformDialog::Instance().ShowInformOnly(LanguageManager::Instance().GetValue(kBrokenSaveTextId), false);
+    // A damaged save or settings store was set aside at load: the player learns why they start anew.
+    std::string notices = startNotices();
+    if (!notices.empty()) InformDialog::Instance().ShowInformOnly(notices, false);
 }

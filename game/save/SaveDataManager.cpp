@@ -107,6 +107,8 @@ void SaveDataManager::SaveData() {
     DatFileTools::SaveToDat(_pathData, AesEncryptTools::AesEncrypt(plain, Settings().AES_KEY, Settings().AES_IV));
 }
 
+// The whole first record is built in memory and written once: a kill or a failed write part-way through
+// leaves no save at all (the next start begins again) rather than a valid but incomplete one.
 void SaveDataManager::FirstCreateDat() {
     _content = SaveDataContent{};
     auto& tables = ContentManager::Instance();
@@ -114,9 +116,9 @@ void SaveDataManager::FirstCreateDat() {
         VehicleInfo info;
         info.Id = v.Id;
         info.CurDurableCoef = v.GetTotalDurableCoef(0);
+        info.IsUnlock = CheckVehicleUnlockState(info);
         _content.DicVehicleInfo.Add(v.Id, info);
     }
-    RefreshAllVehicleUnlockState();
     for (auto& t : tables.DicTaskConents()) {
         TaskInfo info;
         info.TaskId = t.Id;
@@ -125,14 +127,13 @@ void SaveDataManager::FirstCreateDat() {
         _content.DicTaskInfo.Add(t.Id, info);
     }
     for (auto& i : tables.DicItemContents()) _content.DicItemInfo.Add(i.Id, ItemInfo{i.Id, 0});
-    UnlockVehicle(GameConfig::INIT_VEHICLE_ID);
-    OwnVehicle(GameConfig::INIT_VEHICLE_ID);
+    VehicleInfo& first = Vehicle(GameConfig::INIT_VEHICLE_ID);
+    first.IsUnlock = true;
+    first.IsOwn = true;
     _content.CurDriveVehicleId = GameConfig::INIT_VEHICLE_ID;
-    SaveData();
     _content.CurControlMode = GameConfig::INIT_CONTROL_MODE;
-    SaveData();
     UnlockTask(GameConfig::INIT_UNLOCK_TASK_ID);
-    UpdateLoginDate();
+    StoreToday();
     SaveData();
 }
 
@@ -322,11 +323,15 @@ bool SaveDataManager::IsNewLoginDay() {
 }
 
 void SaveDataManager::UpdateLoginDate() {
+    StoreToday();
+    SaveData();
+}
+
+void SaveDataManager::StoreToday() {
     LocalDate today = Today();
     _content.LastLoginYear = today.Year;
     _content.LastLoginMonth = today.Month;
     _content.LastLoginDay = today.Day;
-    SaveData();
 }
 
 void SaveDataManager::RefreshTaskDayFinishTimes() {

@@ -102,6 +102,7 @@ private:
     TaskInfo& Task(int taskId);
     ItemInfo& Item(int itemId);
     void SaveCurVehicleDurable();
+    void StoreToday();  // the last-login date, without a write
     void RecoverFromUnreadableSave(const std::string& why);
 
     SaveDataContent _content;

@@ -226,6 +226,8 @@ CONTENT_TEXTS = {
     # save notice
     7001001: ("存档文件损坏，已备份旧存档并重新开始。", "Your save file was damaged. It has been set aside and a new game has started."),
     7001002: ("任务数据有误，暂时无法开始该任务。", "This mission's data is damaged, so it can't be started right now."),
+    7001003: ("设置文件损坏，已备份并恢复默认设置。", "Your settings file was damaged. It has been set aside and the default settings are back."),
+    7001004: ("无法保存进度：%s", "Progress cannot be saved: %s"),
     # main menu bar and the pages still to come
     7002001: ("任务", "Missions"),
     7002002: ("车库", "Garage"),

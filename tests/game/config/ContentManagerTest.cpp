@@ -144,3 +144,28 @@ TEST_F(ShippedContentTest, ContentChecksCatchPatientsInABlockOrACrossingAndAMiss
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("MedicalMiniGameConfig 1998: spots do not fit the dial or times are inverted")));
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("MedicalMiniGameConfig 1999: the pointer does not move")));
 }
+
+// A table damaged so far that it still loads must stop the start, not leave a first save without its records.
+TEST_F(ShippedContentTest, StartupChecksCatchTablesThatLoadButLackTheStartRecords) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* table;
+        const char* text;
+        const char* want;
+    } cases[] = {
+        {"Task", "garbage\n", "Task has no record 1001"},
+        {"Item", "Id\tDes\tNameId\tIcon\n", "Item has no record 1001001"},
+        {"Vehicle", "h\n", "Vehicle has no record 1001"},
+        {"MapIcon", "h\n", "MapIcon: not every icon type has a record"},
+    };
+    for (auto& c : cases) {
+        auto root = dataDir() / ("assets-" + std::string(c.table));
+        fs::create_directories(root);
+        fs::copy(RD_SOURCE_DIR "/assets/ConfigTable", root / "ConfigTable");
+        std::ofstream(root / "ConfigTable" / (std::string(c.table) + ".txt"), std::ios::binary) << c.text;
+        engine::Resources::SetRoot(root);
+        engine::Application::Reset();
+        auto problems = engine::ContentChecks::RunStartup();
+        EXPECT_THAT(problems, ::testing::Contains(HasSubstr(c.want))) << c.table;
+    }
+}

@@ -1,0 +1,81 @@
+// CommandLineTest.cpp -- the game binary against hostile input: each case ends with its exit status and a
+// message naming the path, never an abort.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct GameRun {
+    int status = -1;
+    std::string output;  // standard output and error
+};
+
+GameRun RunGame(const std::string& args) {
+    const std::string cmd = "ALSOFT_DRIVERS=null " RD_BINARY_DIR "/rescue-drive --headless " + args + " 2>&1";
+    GameRun r;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+        int raw = ::pclose(p);
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    }
+    return r;
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("rd-cli-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "dump.txt") << "frames 3\ndump\n";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+}  // namespace
+
+TEST_F(CommandLineTest, HostileInputEndsWithItsStatusAndAMessageByPath) {
+    const std::string d = dir_.string();
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::string args;
+        int status;
+        std::string want;
+    } cases[] = {
+        {"a directory as the script", [] {}, "--data-dir " + d + "/data --script " + d, 2,
+         "cannot read script " + d + ": is a directory, not a file"},
+        {"an empty data dir", [] {}, "--data-dir '' --frames 1", 2, "--data-dir needs a path, not an empty text"},
+        {"a directory as prefs.json", [&] { fs::create_directories(dir_ / "data" / "prefs.json"); },
+         "--data-dir " + d + "/data --script " + d + "/dump.txt", 0, "kept as prefs.json.broken-"},
+        {"a task table of garbage",
+         [&] {
+             fs::copy(RD_SOURCE_DIR "/assets", dir_ / "assets", fs::copy_options::recursive);
+             std::ofstream(dir_ / "assets" / "ConfigTable" / "Task.txt") << "garbage\n";
+         },
+         "--assets " + d + "/assets --data-dir " + d + "/data --script " + d + "/dump.txt", 3, "Task has no record 1001"},
+    };
+    for (auto& c : cases) {
+        fs::remove_all(dir_ / "data");
+        fs::remove_all(dir_ / "assets");
+        c.prepare();
+        GameRun r = RunGame(c.args);
+        EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.output;
+        EXPECT_THAT(r.output, ::testing::HasSubstr(c.want)) << c.name;
+        // A start that was refused leaves no save behind.
+        if (c.status != 0) {
+            EXPECT_FALSE(fs::exists(dir_ / "data" / "SAVE.dat")) << c.name;
+        }
+    }
+}

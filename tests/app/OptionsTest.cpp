@@ -1,0 +1,41 @@
+// OptionsTest.cpp -- the command line: values that are missing, malformed or empty are errors naming the flag.
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+std::optional<app::Options> parse(std::vector<std::string> args, std::string& error) {
+    args.insert(args.begin(), "rescue-drive");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return app::ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+}  // namespace
+
+TEST(OptionsTest, BadValuesAreErrorsNamingTheFlag) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* want;
+    } cases[] = {
+        {{"--data-dir", ""}, "--data-dir needs a path, not an empty text"},
+        {{"--script", ""}, "--script needs a path, not an empty text"},
+        {{"--assets", ""}, "--assets needs a path, not an empty text"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--frames", "-1"}, "--frames needs a whole number >= 0, not '-1'"},
+        {{"--seed", "7x"}, "--seed needs a whole number >= 0, not '7x'"},
+        {{"--fly"}, "unknown option '--fly'"},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(c.args, error)) << c.args[0];
+        EXPECT_EQ(error, c.want);
+    }
+    std::string error;
+    auto o = parse({"--data-dir", "d", "--frames", "3", "--script", "s.txt"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->dataDir, "d");
+    EXPECT_EQ(o->frames, 3);
+    EXPECT_EQ(o->scriptFile, "s.txt");
+}
