@@ -48,7 +48,9 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, cons
         std::string line = raw.substr(start);
         size_t sp = line.find_first_of(" \t");
         ScriptLine l{number, line.substr(0, sp), {}};
-        std::string rest = sp == std::string::npos ? "" : line.substr(line.find_first_not_of(" \t", sp));
+        // Blanks after the command are no argument: "dump " is "dump".
+        size_t argAt = sp == std::string::npos ? sp : line.find_first_not_of(" \t", sp);
+        std::string rest = argAt == std::string::npos ? "" : line.substr(argAt);
         while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
         auto bad = [&](const std::string& why) {
             error = name + ":" + std::to_string(number) + ": " + why + ": " + line;

@@ -65,6 +65,10 @@ TEST_F(CommandLineTest, HostileInputEndsWithItsStatusAndAMessageByPath) {
              std::ofstream(dir_ / "assets" / "ConfigTable" / "Task.txt") << "garbage\n";
          },
          "--assets " + d + "/assets --data-dir " + d + "/data --script " + d + "/dump.txt", 3, "Task has no record 1001"},
+        {"a command with a trailing blank", [&] { std::ofstream(dir_ / "blank.txt") << "frames 2\ndump \n"; },
+         "--data-dir " + d + "/data --script " + d + "/blank.txt", 0, "\"money\""},
+        {"a malformed line", [&] { std::ofstream(dir_ / "bad.txt") << "frames 2\nwait x\n"; },
+         "--data-dir " + d + "/data --script " + d + "/bad.txt", 2, d + "/bad.txt:2: wait needs seconds"},
     };
     for (auto& c : cases) {
         fs::remove_all(dir_ / "data");

@@ -21,12 +21,20 @@ TEST_F(ScriptRunnerTest, MalformedLinesAreErrorsNamingTheirLine) {
         {"tap\n", "s.txt:1: tap needs a widget path"},
         {"host Shout hi\n", "s.txt:1: host needs GetAndroidMsg or CustomReward"},
         {"dump now\n", "s.txt:1: dump takes no argument"},
+        {"frames 1\ntap \t\n", "s.txt:2: tap needs a widget path"},
     };
     for (auto& c : cases) {
         std::string error;
         auto r = ScriptRunner::FromText(c.text, "s.txt", error);
         EXPECT_FALSE(r) << c.text;
         EXPECT_EQ(error.rfind(c.want, 0), 0u) << error;
+    }
+}
+
+TEST_F(ScriptRunnerTest, BlanksAfterACommandAreNoArgument) {
+    for (const char* text : {"dump \n", "dump\t\n", "treat \r\n", "wait 1 \t\n"}) {
+        std::string error;
+        EXPECT_TRUE(ScriptRunner::FromText(text, "s.txt", error)) << text << error;
     }
 }
 
