@@ -27,13 +27,16 @@ using CitySimulation::VehicleManager;
 namespace {
 constexpr int kBrokenSaveTextId = 7001001;
 constexpr int kBrokenSettingsTextId = 7001003;
+constexpr int kNotSavedTextId = 7001004;
 
 // What the player must know about their save and settings at the start, one line each; empty if nothing.
 std::string startNotices() {
     std::string lines;
     auto add = [&](const std::string& line) { lines += (lines.empty() ? "" : "\n") + line; };
     auto& texts = LanguageManager::Instance();
-    if (SaveDataManager::Instance().WasRecoveredFromBrokenSave()) add(texts.GetValue(kBrokenSaveTextId));
+    auto& save = SaveDataManager::Instance();
+    if (save.WasRecoveredFromBrokenSave()) add(texts.GetValue(kBrokenSaveTextId));
+    if (!save.NotSavedWhy().empty()) add(texts.GetValueToFormat(kNotSavedTextId, {save.NotSavedWhy()}));
     if (!engine::PlayerPrefs::SetAsideFile().empty()) add(texts.GetValue(kBrokenSettingsTextId));
     return lines;
 }

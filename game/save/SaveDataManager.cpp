@@ -12,25 +12,18 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/FileIO.h"
 #include "game/config/GameConfig.h"
 #include "game/config/LanguageManager.h"
 #include "game/config/UtilsTools.h"
 #include "game/save/AesEncryptTools.h"
 #include "game/save/DatFileTools.h"
+#include "game/save/NrbfReader.h"
 
 namespace {
 std::function<LocalDate()>& dateSource() {
     static std::function<LocalDate()> source;
     return source;
-}
-
-std::string timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
 }
 
 // A reset world (tests, another data directory) reads its own save on next use.
@@ -72,69 +65,142 @@ LocalDate SaveDataManager::Today() {
 
 void SaveDataManager::Init() {
     _pathData = (engine::DataDir::Get() / kFileName).string();
+    RemoveLeftoverTempFile();
+    Load();
+    OnLoginDayChange.Bind(this, &SaveDataManager::RefreshTaskDayFinishTimes);
+}
+
+// A damaged save is set aside and play begins anew; a save the system will not let us read is left as it is
+// and this run plays from a first-start record kept in memory, so that nothing overwrites it.
+void SaveDataManager::Load() {
     std::error_code ec;
-    if (!std::filesystem::exists(_pathData, ec)) FirstCreateDat();
+    if (!std::filesystem::exists(_pathData, ec) && !ec) {
+        FirstCreateDat();
+        return;
+    }
     try {
         ReadData();
-    } catch (const std::exception& e) {
+    } catch (const SaveFormatError& e) {
         RecoverFromUnreadableSave(e.what());
+        return;
+    } catch (const std::exception& e) {
+        PlayInMemory(e.what());
+        return;
     }
-    OnLoginDayChange.Bind(this, &SaveDataManager::RefreshTaskDayFinishTimes);
+    auto healed = HealAgainstTables();
+    if (healed.empty()) return;
+    std::string list;
+    for (auto& h : healed) list += (list.empty() ? "" : ", ") + h;
+    engine::Log::Info("Save", "the save was brought up to the tables: " + list);
+    SaveData();
+}
+
+// A killed write leaves its temporary file beside the save; the save itself is whole either way.
+void SaveDataManager::RemoveLeftoverTempFile() {
+    const auto temp = engine::FileIO::TempFileFor(_pathData);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(temp, ec))) return;
+    if (std::filesystem::remove(temp, ec))
+        engine::Log::Info("Save", "removed " + temp.filename().string() + " left by an interrupted write");
 }
 
 // An unreadable save is kept for inspection under a new name, never overwritten, and play starts afresh.
 void SaveDataManager::RecoverFromUnreadableSave(const std::string& why) {
-    std::string aside = _pathData + ".broken-" + timestamp();
-    for (int n = 2; std::filesystem::exists(aside); ++n) aside = _pathData + ".broken-" + timestamp() + "-" + std::to_string(n);
-    std::error_code ec;
-    std::filesystem::rename(_pathData, aside, ec);
-    if (ec) throw engine::Error("[Save] unreadable save (" + why + ") cannot be moved aside: " + ec.message());
-    engine::Log::Info("Save", "SAVE.dat could not be read (" + why + "); kept as " +
-                                  std::filesystem::path(aside).filename().string() + ", a new save was started");
+    std::string whyNot;
+    auto aside = engine::FileIO::SetAside(_pathData, &whyNot);
+    if (!aside) return PlayInMemory(why + "; it cannot be set aside: " + whyNot);
+    engine::Log::Info("Save", "SAVE.dat could not be read (" + why + "); kept as " + aside->filename().string() +
+                                  ", a new save was started");
     FirstCreateDat();
-    ReadData();
     _recovered = true;
+}
+
+void SaveDataManager::PlayInMemory(const std::string& why) {
+    engine::Log::Error("[Save] progress is kept in memory only and the save left untouched: " + why);
+    _notSavedWhy = why;
+    _keepFileAsIs = true;
+    FirstCreateDat();
 }
 
 void SaveDataManager::ReadData() {
     auto cipher = DatFileTools::ReadFormDat(_pathData);
+    if (cipher.empty()) throw SaveFormatError("[Save] " + _pathData + " is empty");
     auto plain = AesEncryptTools::AesDecrypt(cipher, Settings().AES_KEY, Settings().AES_IV);
     _content = DatFileTools::Bytes2Object(plain);
 }
 
+// A failed write keeps the progress in memory and is tried again at the next save point.
 void SaveDataManager::SaveData() {
+    if (_keepFileAsIs) return;
     auto plain = DatFileTools::Object2Bytes(_content);
-    DatFileTools::SaveToDat(_pathData, AesEncryptTools::AesEncrypt(plain, Settings().AES_KEY, Settings().AES_IV));
+    try {
+        DatFileTools::SaveToDat(_pathData, AesEncryptTools::AesEncrypt(plain, Settings().AES_KEY, Settings().AES_IV));
+    } catch (const engine::Error& e) {
+        if (_notSavedWhy != e.what()) engine::Log::Error(std::string("[Save] progress is kept in memory: ") + e.what());
+        _notSavedWhy = e.what();
+        return;
+    }
+    if (!_notSavedWhy.empty()) engine::Log::Info("Save", "progress is saved again");
+    _notSavedWhy.clear();
 }
 
 // The whole first record is built in memory and written once: a kill or a failed write part-way through
 // leaves no save at all (the next start begins again) rather than a valid but incomplete one.
 void SaveDataManager::FirstCreateDat() {
     _content = SaveDataContent{};
+    _content.CurControlMode = GameConfig::INIT_CONTROL_MODE;
+    StoreToday();
+    HealAgainstTables();
+    SaveData();
+}
+
+// The first-start state of every record the save lacks, and the first-start unlocks it misses. An empty
+// record becomes the first-start record; an older save gains the vehicles, tasks and items added since.
+std::vector<std::string> SaveDataManager::HealAgainstTables() {
+    std::vector<std::string> healed;
     auto& tables = ContentManager::Instance();
     for (auto& v : tables.DicVehicleContents()) {
+        if (_content.DicVehicleInfo.Find(v.Id)) continue;
         VehicleInfo info;
         info.Id = v.Id;
         info.CurDurableCoef = v.GetTotalDurableCoef(0);
-        info.IsUnlock = CheckVehicleUnlockState(info);
         _content.DicVehicleInfo.Add(v.Id, info);
+        healed.push_back("vehicle " + std::to_string(v.Id));
     }
     for (auto& t : tables.DicTaskConents()) {
+        if (_content.DicTaskInfo.Find(t.Id)) continue;
         TaskInfo info;
         info.TaskId = t.Id;
         info.PriorityWeight = t.PriorityWeight;
         info.TaskType = t.TaskType;
         _content.DicTaskInfo.Add(t.Id, info);
+        healed.push_back("task " + std::to_string(t.Id));
     }
-    for (auto& i : tables.DicItemContents()) _content.DicItemInfo.Add(i.Id, ItemInfo{i.Id, 0});
+    for (auto& i : tables.DicItemContents()) {
+        if (_content.DicItemInfo.Find(i.Id)) continue;
+        _content.DicItemInfo.Add(i.Id, ItemInfo{i.Id, 0});
+        healed.push_back("item " + std::to_string(i.Id));
+    }
+    for (auto& [id, v] : _content.DicVehicleInfo) {
+        if (v.IsUnlock || !tables.DicVehicleContents().Contains(id) || !CheckVehicleUnlockState(v)) continue;
+        v.IsUnlock = true;
+        healed.push_back("vehicle " + std::to_string(id) + " unlocked");
+    }
     VehicleInfo& first = Vehicle(GameConfig::INIT_VEHICLE_ID);
-    first.IsUnlock = true;
-    first.IsOwn = true;
-    _content.CurDriveVehicleId = GameConfig::INIT_VEHICLE_ID;
-    _content.CurControlMode = GameConfig::INIT_CONTROL_MODE;
-    UnlockTask(GameConfig::INIT_UNLOCK_TASK_ID);
-    StoreToday();
-    SaveData();
+    if (!first.IsUnlock || !first.IsOwn) {
+        first.IsUnlock = first.IsOwn = true;
+        healed.push_back("vehicle " + std::to_string(first.Id) + " owned");
+    }
+    const VehicleInfo* drive = _content.DicVehicleInfo.Find(_content.CurDriveVehicleId);
+    if (!drive || !drive->IsOwn) {
+        _content.CurDriveVehicleId = GameConfig::INIT_VEHICLE_ID;
+        healed.push_back("drives vehicle " + std::to_string(first.Id));
+    }
+    if (!Task(GameConfig::INIT_UNLOCK_TASK_ID).IsUnlock) {
+        UnlockTask(GameConfig::INIT_UNLOCK_TASK_ID);
+        healed.push_back("task " + std::to_string(GameConfig::INIT_UNLOCK_TASK_ID) + " unlocked");
+    }
+    return healed;
 }
 
 VehicleInfo& SaveDataManager::Vehicle(int id) {

@@ -44,6 +44,11 @@ public:
     const std::string& PATH_DATA() const { return _pathData; }
     // True when this run found the save unreadable, kept it aside and started a new one.
     bool WasRecoveredFromBrokenSave() const { return _recovered; }
+    // Why the progress is not reaching the disk (the path and the reason); empty while it is.
+    const std::string& NotSavedWhy() const { return _notSavedWhy; }
+    // Adds in their first-start state the records the tables have and the save lacks, applies the missing
+    // first-start unlocks and moves the drive to an owned vehicle; what it changed, one entry each.
+    std::vector<std::string> HealAgainstTables();
     const SaveDataContent& Content() const { return _content; }
 
     // Lookups; an unknown id is an error.
@@ -104,9 +109,14 @@ private:
     void SaveCurVehicleDurable();
     void StoreToday();  // the last-login date, without a write
     void RecoverFromUnreadableSave(const std::string& why);
+    void Load();
+    void PlayInMemory(const std::string& why);  // for this run only; the save on disk is left as it is
+    void RemoveLeftoverTempFile();
 
     SaveDataContent _content;
     std::string _pathData;
     bool _recovered = false;
+    bool _keepFileAsIs = false;  // the save could not be read for a reason of the system: never overwrite it
+    std::string _notSavedWhy;
     std::function<void()> _saveCurVehicleDurable;
 };

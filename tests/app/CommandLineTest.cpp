@@ -39,6 +39,8 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         std::ofstream(dir_ / "dump.txt") << "frames 3\ndump\n";
+        // A first start that plays: the city's start screen with the first vehicle and task.
+        std::ofstream(dir_ / "first.txt") << "frames 60\nwait 4\ndump\n";
     }
     void TearDown() override { fs::remove_all(dir_); }
     fs::path dir_;
@@ -65,6 +67,8 @@ TEST_F(CommandLineTest, HostileInputEndsWithItsStatusAndAMessageByPath) {
              std::ofstream(dir_ / "assets" / "ConfigTable" / "Task.txt") << "garbage\n";
          },
          "--assets " + d + "/assets --data-dir " + d + "/data --script " + d + "/dump.txt", 3, "Task has no record 1001"},
+        {"a data dir that cannot be written", [&] { std::ofstream(dir_ / "data") << "a file, not a directory"; },
+         "--data-dir " + d + "/data/sub --script " + d + "/first.txt", 0, "progress is kept in memory: cannot create " + d + "/data/sub/SAVE.dat"},
         {"a command with a trailing blank", [&] { std::ofstream(dir_ / "blank.txt") << "frames 2\ndump \n"; },
          "--data-dir " + d + "/data --script " + d + "/blank.txt", 0, "\"money\""},
         {"a malformed line", [&] { std::ofstream(dir_ / "bad.txt") << "frames 2\nwait x\n"; },
@@ -77,6 +81,10 @@ TEST_F(CommandLineTest, HostileInputEndsWithItsStatusAndAMessageByPath) {
         GameRun r = RunGame(c.args);
         EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.output;
         EXPECT_THAT(r.output, ::testing::HasSubstr(c.want)) << c.name;
+        if (c.args.find("first.txt") != std::string::npos) {
+            EXPECT_THAT(r.output, ::testing::HasSubstr("\"dialogs\":[\"StartDialog\"")) << c.name;
+            EXPECT_THAT(r.output, ::testing::HasSubstr("\"unlockedTasks\":[1001]")) << c.name;
+        }
         // A start that was refused leaves no save behind.
         if (c.status != 0) {
             EXPECT_FALSE(fs::exists(dir_ / "data" / "SAVE.dat")) << c.name;

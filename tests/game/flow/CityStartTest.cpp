@@ -2,12 +2,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include <gmock/gmock.h>
+
 #include "engine/core/Scene.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/config/LanguageManager.h"
 #include "game/flow/GameBoot.h"
 #include "game/flow/SceneNames.h"
 #include "game/dialogs/notices/InformDialog.h"
+#include "game/save/SaveDataManager.h"
 #include "tests/TestWorld.h"
 
 class CityStartTest : public TestWorld {};
@@ -38,4 +41,18 @@ TEST_F(CityStartTest, DamagedFilesAreSetAsideAndThePlayerIsToldOnTheStartScreen)
         EXPECT_EQ(setAside, c.brokenSave + c.brokenSettings);
         TearDown();
     }
+}
+
+TEST_F(CityStartTest, AStartThatCannotSaveTellsThePlayerWhyByPath) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dataDir());
+    std::ofstream(dataDir() / "data") << "a file where the data directory should be";
+    engine::DataDir::Set(dataDir() / "data");
+    std::string error;
+    ASSERT_TRUE(game::Boot(error)) << error;
+    RunSeconds(6);
+    ASSERT_EQ(engine::SceneManagerEngine::activeScene()->buildIndex(), SceneNames::City);
+    const std::string& why = SaveDataManager::Instance().NotSavedWhy();
+    EXPECT_THAT(why, ::testing::HasSubstr((dataDir() / "data" / "SAVE.dat").string()));
+    EXPECT_EQ(InformDialog::Instance().Message(), LanguageManager::Instance().GetValueToFormat(7001004, {why}));
 }

@@ -2,10 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/DebugState.h"
+#include "engine/platform/DataDir.h"
 #include "engine/platform/FileIO.h"
 #include "game/config/ContentManager.h"
 #include "game/config/LanguageManager.h"
@@ -245,6 +248,135 @@ TEST_F(SaveDataManagerTest, AnUnreadableSaveIsKeptAsideAndANewOneBegun) {
         if (e.path().filename().string().rfind("SAVE.dat.broken-", 0) == 0) ++kept;
     EXPECT_EQ(kept, 2);
     EXPECT_THAT(log, ::testing::Contains(HasSubstr("[Save] SAVE.dat could not be read")));
+}
+
+namespace {
+// The dictionary less the entries for the given keys, or less all of them.
+template <class V>
+SaveDictionary<V> without(const SaveDictionary<V>& d, std::initializer_list<int> keys, bool all = false) {
+    SaveDictionary<V> out;
+    for (auto& [k, v] : d)
+        if (!all && std::find(keys.begin(), keys.end(), k) == keys.end()) out.Add(k, v);
+    return out;
+}
+
+void writeSave(const std::filesystem::path& path, const SaveDataContent& content) {
+    auto& keys = SaveDataManager::Settings();
+    DatFileTools::SaveToDat(path, AesEncryptTools::AesEncrypt(DatFileTools::Object2Bytes(content), keys.AES_KEY, keys.AES_IV));
+}
+}  // namespace
+
+// Saves that a first start cut short could leave, and saves of an older table: each is healed on load, keeps
+// what it had, plays (the first vehicle owned and driven, the first task open) and is stored healed.
+TEST_F(SaveDataManagerTest, APartOrOlderSaveIsHealedAgainstTheTablesAndKeepsItsProgress) {
+    const SaveDataContent full = save().Content();
+    struct Case {
+        const char* name;
+        std::function<void(SaveDataContent&)> damage;
+        int money;
+    } cases[] = {
+        {"vehicles only, nothing owned or driven",
+         [](SaveDataContent& c) {
+             c.DicTaskInfo = without(c.DicTaskInfo, {}, true);
+             c.DicItemInfo = without(c.DicItemInfo, {}, true);
+             c.DicVehicleInfo.Find(1001)->IsOwn = false;
+             c.CurDriveVehicleId = 0;
+         },
+         0},
+        {"every record, nothing owned, driven or open",
+         [](SaveDataContent& c) {
+             c.DicVehicleInfo.Find(1001)->IsOwn = false;
+             c.DicVehicleInfo.Find(1001)->IsUnlock = false;
+             c.DicTaskInfo.Find(1001)->IsUnlock = false;
+             c.CurDriveVehicleId = 0;
+         },
+         0},
+        {"driven and owned, no task open",
+         [](SaveDataContent& c) { c.DicTaskInfo.Find(1001)->IsUnlock = false; }, 0},
+        {"an older table: a vehicle, a task and the repair item added since",
+         [](SaveDataContent& c) {
+             c.DicVehicleInfo = without(c.DicVehicleInfo, {1005});
+             c.DicTaskInfo = without(c.DicTaskInfo, {1002});
+             c.DicItemInfo = without(c.DicItemInfo, {SpecialItemId::Repair});
+             c.DicItemInfo.Find(SpecialItemId::Money)->Count = 300;
+         },
+         300},
+        {"driving a vehicle not owned", [](SaveDataContent& c) { c.CurDriveVehicleId = 1002; }, 0},
+        {"driving a vehicle the tables do not have", [](SaveDataContent& c) { c.CurDriveVehicleId = 4242; }, 0},
+    };
+    auto& log = CaptureLog();
+    for (auto& c : cases) {
+        SaveDataContent damaged = full;
+        c.damage(damaged);
+        writeSave(file(), damaged);
+        log.clear();
+        auto& s = reopen();
+        EXPECT_FALSE(s.WasRecoveredFromBrokenSave()) << c.name;
+        EXPECT_EQ(s.CurDriveVehicleId(), 1001) << c.name;
+        EXPECT_TRUE(s.GetVehicleInfo(1001).IsOwn) << c.name;
+        EXPECT_TRUE(s.GetTaskInfo(1001).IsUnlock) << c.name;
+        EXPECT_EQ(s.Money(), c.money) << c.name;
+        EXPECT_EQ(s.Content().DicVehicleInfo.size(), full.DicVehicleInfo.size()) << c.name;
+        EXPECT_EQ(s.Content().DicTaskInfo.size(), full.DicTaskInfo.size()) << c.name;
+        EXPECT_EQ(s.Content().DicItemInfo.size(), full.DicItemInfo.size()) << c.name;
+        EXPECT_THAT(log, ::testing::Contains(HasSubstr("brought up to the tables"))) << c.name;
+        // Stored healed: the next start reads the same record and has nothing left to heal.
+        SaveDataContent healed = s.Content();
+        log.clear();
+        EXPECT_EQ(reopen().Content(), healed) << c.name;
+        EXPECT_THAT(log, ::testing::Not(::testing::Contains(HasSubstr("brought up to the tables")))) << c.name;
+    }
+}
+
+// A first start whose single write fails (here the data directory cannot be made: a file stands in its way)
+// plays from memory, tells why by path and keeps trying; once the directory can be written the save is whole.
+TEST_F(SaveDataManagerTest, AFirstStartThatCannotWritePlaysFromMemoryAndSavesOnceItCan) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dataDir());
+    const fs::path blocker = dataDir() / "blocker";
+    std::ofstream(blocker) << "a file where the data directory should be";
+    engine::DataDir::Set(blocker / "data");
+    auto& s = reopen();
+    EXPECT_THAT(s.NotSavedWhy(), HasSubstr((blocker / "data" / "SAVE.dat").string()));
+    EXPECT_EQ(s.CurDriveVehicleId(), 1001);
+    EXPECT_TRUE(s.GetTaskInfo(1001).IsUnlock);
+    s.AddMoney(10);
+    EXPECT_FALSE(s.NotSavedWhy().empty());
+    fs::remove(blocker);
+    s.AddMoney(5);
+    EXPECT_EQ(s.NotSavedWhy(), "");
+    EXPECT_EQ(reopen().Money(), 15);
+}
+
+// A save the system will not let us read is no damaged save: it is left as it is, and the run plays from memory.
+TEST_F(SaveDataManagerTest, ASaveThatCannotBeReadIsLeftUntouched) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dataDir());
+    fs::create_symlink("SAVE.dat", file());  // a link to itself: opening it fails with too many levels of links
+    auto& s = reopen();
+    EXPECT_FALSE(s.WasRecoveredFromBrokenSave());
+    EXPECT_THAT(s.NotSavedWhy(), HasSubstr(file().string()));
+    EXPECT_EQ(s.CurDriveVehicleId(), 1001);
+    s.AddMoney(10);
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(fs::read_symlink(file()), "SAVE.dat");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dataDir()), fs::directory_iterator()), 1);
+}
+
+// A write killed before its rename leaves SAVE.dat.tmp; the next start removes it and plays.
+TEST_F(SaveDataManagerTest, ATempFileLeftByAKilledWriteIsRemovedAtTheNextStart) {
+    namespace fs = std::filesystem;
+    for (bool withSave : {false, true}) {
+        fs::remove_all(dataDir());
+        fs::create_directories(dataDir());
+        if (withSave) save().AddMoney(7);
+        std::ofstream(dataDir() / "SAVE.dat.tmp", std::ios::binary) << "half a save";
+        auto& s = reopen();
+        EXPECT_FALSE(fs::exists(dataDir() / "SAVE.dat.tmp")) << withSave;
+        EXPECT_FALSE(s.WasRecoveredFromBrokenSave()) << withSave;
+        EXPECT_EQ(s.Money(), withSave ? 7 : 0);
+        EXPECT_TRUE(s.GetTaskInfo(1001).IsUnlock);
+    }
 }
 
 TEST_F(SaveDataManagerTest, ASaveUnderAnotherKeyIsUnreadable) {
