@@ -1,4 +1,4 @@
-// VehicleContent.cpp -- columns 0-27 of ConfigTable/Vehicle and the level lookups with their messages.
+// VehicleContent.cpp -- columns 0-28 of ConfigTable/Vehicle and the level lookups with their messages.
 #include "game/config/VehicleContent.h"
 
 #include "engine/core/Error.h"
@@ -32,6 +32,7 @@ void VehicleContent::FormatTxtData(const std::vector<std::string>& row) {
     CameraConfigId = Int(row, 25);
     DamageInfoPath = Cell(row, 26);
     RepairCost = Int(row, 27);
+    IsGarageBrowse = Bool(row, 28);
 }
 
 namespace {

@@ -34,6 +34,8 @@ public:
     int CameraConfigId = 0;
     std::string DamageInfoPath;
     int RepairCost = 0;
+    // Offered by the garage's arrows; a vehicle without it is seen in the garage only as the driven one.
+    bool IsGarageBrowse = true;
 
     void FormatTxtData(const std::vector<std::string>& rowData) override;
 

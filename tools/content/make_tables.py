@@ -95,6 +95,8 @@ def vehicle_rows():
             levels(dur * DURABLE_SCALE, 0.2 * DURABLE_SCALE, digits=1), DURABLE_WEAR, 1.0, 0.0,
             power_cost, control_cost, durable_cost, power_prev, control_prev, durable_prev,
             unlock, "", 5001001 if unlock == 1 else 0, price, cam, "", repair,
+            # every vehicle of ours is offered by the garage's arrows; 0 keeps one out of browsing
+            1,
         ])
     return rows
 
@@ -291,7 +293,7 @@ def main():
                       "ControlUpgradeCostList", "DurableUpgradeCostList", "PowerPropertyPreviewList",
                       "ControlPropertyPreviewList", "DurablePropertyPreviewList", "UnlockCondition",
                       "UnlockConditionParam", "StarDriveAdditionDesId", "Price", "CameraConfigId", "DamageInfoPath",
-                      "RepairCost"], vehicle_rows())
+                      "RepairCost", "IsGarageBrowse"], vehicle_rows())
     tasks, missions, jobs = mission_tables()
     write("Task", ["Id", "TaskType", "PriorityWeight", "CanInitiativeUnlock", "TaskInitiativeUnlockCondition",
                    "InitiativeUnlockParam", "FinishUnlockITaskIdList", "HaveFinishLinkLine", "NameId", "DesId",

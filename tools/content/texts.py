@@ -9,10 +9,15 @@ UI_TEXTS = {
     1001005: ("关", "OFF"),
     1001006: ("语言", "Language"),
     1001007: ("操控方式", "Steering"),
-    1001008: ("设置会自动保存", "Changes are saved automatically"),
+    1001008: ("修改后点击保存生效", "Press Save to apply your changes"),
     1001009: ("关于我们", "About"),
     1001010: ("兑换码", "Redeem"),
     1001011: ("保存", "Save"),
+    # steering choices, by toggle: wheel, slider, buttons, tilt
+    1001012: ("方向盘", "Wheel"),
+    1001013: ("滑条", "Slider"),
+    1001014: ("按键", "Buttons"),
+    1001015: ("重力感应", "Tilt"),
     # about window
     1002001: ("关于我们", "About us"),
     1002002: ("QQ群", "QQ group"),
@@ -168,6 +173,9 @@ UI_TEXTS = {
     1025001: ("3D跟随", "3D follow"),
     1025002: ("2D跟随", "2D follow"),
     1025003: ("2D俯视", "2D overview"),
+    # city map
+    1025004: ("城市地图", "City Map"),
+    1025005: ("拖动地图移动，双指或滚轮缩放", "Drag to move, pinch or use the mouse wheel to zoom"),
     # loading screen
     1026001: ("小提示：系好安全带后发动机才会启动。", "Tip: the engine starts once your seat belt is fastened."),
     1026002: ("加载中", "Loading"),
