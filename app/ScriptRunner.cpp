@@ -1,4 +1,5 @@
-// ScriptRunner.cpp -- wait, frames, tap, press, release, key, screenshot, dump, host, minigame and treat commands.
+// ScriptRunner.cpp -- wait, frames, tap, press, release, drag, wheel, key, screenshot, dump, host, minigame and
+// treat commands.
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
@@ -63,6 +64,22 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, cons
         } else if (c == "tap" || c == "press" || c == "release" || c == "screenshot") {
             if (rest.empty()) return bad(c + " needs " + (c == "screenshot" ? "a file" : "a widget path"));
             l.args = {rest};
+        } else if (c == "wheel") {
+            char* end = nullptr;
+            std::strtod(rest.c_str(), &end);
+            if (rest.empty() || *end != '\0') return bad("wheel needs a number of notches");
+            l.args = {rest};
+        } else if (c == "drag") {
+            std::istringstream ds(rest);
+            std::string path, dx, dy, extra;
+            ds >> path >> dx >> dy >> extra;
+            char* ex = nullptr;
+            char* ey = nullptr;
+            std::strtod(dx.c_str(), &ex);
+            std::strtod(dy.c_str(), &ey);
+            if (path.empty() || dx.empty() || dy.empty() || *ex != '\0' || *ey != '\0' || !extra.empty())
+                return bad("drag needs a widget path and two pixel distances");
+            l.args = {path, dx, dy};
         } else if (c == "key") {
             std::istringstream ks(rest);
             std::string k, dir;
@@ -207,6 +224,10 @@ bool ScriptRunner::execute(const ScriptLine& l) {
         HostLink::Post(l.args[0], l.args[1]);
         return true;
     }
+    if (c == "wheel") {
+        Input::FeedScroll(static_cast<float>(std::strtod(l.args[0].c_str(), nullptr)));
+        return false;  // one frame sees the notches
+    }
     if (c == "screenshot") {
         std::string why;
         if (Application::backend().Screenshot(l.args[0], why))
@@ -264,6 +285,11 @@ bool ScriptRunner::execute(const ScriptLine& l) {
     Node* top = targets->TopmostAt(*centre);
     if (!top || !top->IsChildOf(widget)) {
         fail(l, std::string("widget is covered by ") + (top ? top->Path() : "nothing that takes touches (blocked)"));
+        return false;
+    }
+    if (c == "drag") {
+        planDrag(*centre, *centre + Vec2{static_cast<float>(std::strtod(l.args[1].c_str(), nullptr)),
+                                          static_cast<float>(std::strtod(l.args[2].c_str(), nullptr))});
         return false;
     }
     if (c == "tap") {

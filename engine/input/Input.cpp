@@ -108,6 +108,7 @@ void Input::BeginFrame() {
     std::memset(keysUpFrame_, 0, sizeof(keysUpFrame_));
     pad().buttonsPrev = pad().buttons;
     text_.clear();
+    scroll_ = 0;
     // Touches that ended last frame leave; the rest become stationary until moved.
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : touches_) {
@@ -121,6 +122,8 @@ void Input::ApplyPending() {
     // keeps its down for this frame and ends on the next, so no tap is lost. A finger that goes up and down
     // again (a new press with the same id) ends this frame and begins anew on the next.
     // Both buffers keep their capacity from frame to frame, so a held, moving finger allocates nothing.
+    scroll_ = pendingScroll_;
+    pendingScroll_ = 0;
     std::vector<PendingTouch>& carry = carry_;
     carry.clear();
     auto carried = [&](int finger) {
@@ -164,6 +167,7 @@ void Input::Reset() {
     pad().buttonsPrev.clear();
     acceleration_ = {0, 0, -1};
     text_.clear();
+    scroll_ = pendingScroll_ = 0;
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ public:
     // device at rest reads (0, 0, -1).
     static Vec3 acceleration() { return acceleration_; }
     static std::string_view textInput() { return text_; }
+    // Mouse wheel notches turned this frame; away from the user (up) is positive.
+    static float mouseScrollDelta() { return scroll_; }
 
     // Feeding, by input sources (SDL, script). Positions in screen pixels, origin bottom-left.
     static void FeedTouchDown(int fingerId, Vec2 pos);
@@ -58,6 +60,7 @@ public:
     static void FeedPadButton(std::string_view name, bool down);
     static void FeedAcceleration(Vec3 a) { acceleration_ = a; }
     static void FeedText(std::string_view utf8) { text_.append(utf8); }
+    static void FeedScroll(float notches) { pendingScroll_ += notches; }
     static bool IsFingerDown(int fingerId);
 
     // Frame loop: BeginFrame ages last frame's state; ApplyPending makes the fed touches visible.
@@ -79,6 +82,7 @@ private:
     static inline bool keysUpFrame_[static_cast<int>(Key::Count)] = {};
     static inline Vec3 acceleration_{0, 0, -1};
     static inline std::string text_;
+    static inline float scroll_ = 0, pendingScroll_ = 0;
 };
 
 }  // namespace engine

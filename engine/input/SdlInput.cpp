@@ -134,6 +134,10 @@ void SdlInput::Handle(const SDL_Event& e, int windowW, int windowH, int drawable
             mouseDown_ = false;
             Input::FeedTouchUp(0, mousePos(e.button.x, e.button.y));
             break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            Input::FeedScroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

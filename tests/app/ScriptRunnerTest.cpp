@@ -20,6 +20,10 @@ TEST_F(ScriptRunnerTest, MalformedLinesAreErrorsNamingTheirLine) {
         {"key w sideways\n", "s.txt:1: key needs down or up"},
         {"tap\n", "s.txt:1: tap needs a widget path"},
         {"host Shout hi\n", "s.txt:1: host needs GetAndroidMsg or CustomReward"},
+        {"wheel\n", "s.txt:1: wheel needs a number of notches"},
+        {"wheel up\n", "s.txt:1: wheel needs a number of notches"},
+        {"drag A/B 10\n", "s.txt:1: drag needs a widget path and two pixel distances"},
+        {"drag A/B 10 x\n", "s.txt:1: drag needs a widget path and two pixel distances"},
         {"dump now\n", "s.txt:1: dump takes no argument"},
         {"frames 1\ntap \t\n", "s.txt:2: tap needs a widget path"},
     };

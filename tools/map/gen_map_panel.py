@@ -25,9 +25,9 @@ def gobal_map_dialog():
                  [{"type": "RawImage", "raycastTarget": False}])]),
         node("TitleBar", rect((0.5, 1), (0, -36), (420, 56)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
             label("TxtTitle", "", 30)]),
-        node("Legend", rect((0, 0), (24, 24), (256, 330), (0, 0)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
-            # the entries stack down from the top of this node
-            node("MapIconContent", rect((0.5, 1), (0, -36), (220, 10), (0.5, 1)))]),
+        # the legend grows upwards with its entries, which stack down from the top
+        node("Legend", rect((0, 0), (24, 84), (256, 76), (0, 0)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
+            node("MapIconContent", rect((0.5, 1), (0, -12), (220, 10), (0.5, 1)))]),
         node("TxtTips", rect((0.5, 0), (0, 30), (640, 36)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
             label("Txt", "", 20, color=[0.8, 0.82, 0.86, 1])]),
         button("BtnClose", rect((1, 1), (-50, -50), (64, 64)), GREY, [label("Txt", "X", 30)], SPRITE_CIRCLE)])

@@ -3,13 +3,13 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Error.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/config/LanguageManager.h"
+#include "game/dialogs/map/GobalMapDiaolg.h"
 #include "game/map/MiniMapManager.h"
 #include "game/vehicle/VehicleData.h"
 #include "game/vehicle/VehicleManager.h"
@@ -86,7 +86,7 @@ void MiniMapSubDialog::OnBtnClick(engine::Button* btn) {
         mm->ChangeMiniMapModeRight();
         SetMiniMapRender();
     } else if (btn == _btnOpenGobalMiniMap.get()) {
-        engine::Log::Info("MiniMapSubDialog", "GobalMapDiaolg is not part of this build yet");
+        GobalMapDiaolg::Instance().Show(true, 0);
     } else if (btn == _btnShrink.get()) {
         if (_anim) _anim->Play(ANIM_NAME_SHRINK);
         mm->CloseMiniMapRender();
