@@ -99,6 +99,9 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, cons
         } else if (c == "minigame") {
             if (!isNumber(rest, false)) return bad("minigame needs a mini-game record id");
             l.args = {rest};
+        } else if (c == "drive-to-aim") {
+            if (!rest.empty() && !isNumber(rest, true)) return bad("drive-to-aim takes a timeout in seconds");
+            l.args = {rest.empty() ? "240" : rest};
         } else if (c == "dump") {
             if (!rest.empty()) return bad("dump takes no argument");
         } else {
@@ -128,12 +131,13 @@ ScriptRunner::ScriptRunner(ScriptRunner&& o) noexcept
       waitFrames_(o.waitFrames_), releaseTap_(o.releaseTap_), tapX_(o.tapX_), tapY_(o.tapY_),
       pressed_(std::move(o.pressed_)), dragPath_(std::move(o.dragPath_)), dragStep_(o.dragStep_),
       scrollDrags_(o.scrollDrags_), treating_(std::move(o.treating_)), finished_(o.finished_),
-      error_(std::move(o.error_)) {
+      error_(std::move(o.error_)), driving_(o.driving_), driver_(std::move(o.driver_)) {
     // An attached runner is not moved: its system holds its address.
     o.systemId_ = 0;
 }
 
 ScriptRunner::~ScriptRunner() {
+    if (driving_) driver_.ReleaseAll();
     if (systemId_) Application::RemoveSystem(systemId_);
 }
 
@@ -172,6 +176,16 @@ void ScriptRunner::Tick() {
             return;
         }
     }
+    if (driving_) {
+        std::string why;
+        AimDriver::Status s = driver_.Tick(why);
+        if (s == AimDriver::Status::Running) return;
+        driving_ = false;
+        if (s == AimDriver::Status::Failed) {
+            fail(lines_[next_ - 1], why);
+            return;
+        }
+    }
     while (next_ < lines_.size() && !finished_) {
         const ScriptLine& l = lines_[next_++];
         if (!execute(l)) return;
@@ -188,6 +202,15 @@ bool ScriptRunner::execute(const ScriptLine& l) {
     if (c == "frames") {
         waitFrames_ = std::strtol(l.args[0].c_str(), nullptr, 10) - 1;
         return waitFrames_ < 0;
+    }
+    if (c == "drive-to-aim") {
+        std::string why;
+        if (!driver_.Begin(std::strtof(l.args[0].c_str(), nullptr), why)) {
+            fail(l, why);
+            return false;
+        }
+        driving_ = true;
+        return false;
     }
     if (c == "dump") {
         std::string line = DebugState::Dump().dump();

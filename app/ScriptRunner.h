@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AimDriver.h"
 #include "engine/core/Math.h"
 class TreatmentAutoPlayer;
 
@@ -60,6 +61,8 @@ private:
     bool finished_ = false;
     std::string error_;
     int systemId_ = 0;
+    bool driving_ = false;  // a drive-to-aim line is running
+    AimDriver driver_;
 };
 
 }  // namespace app

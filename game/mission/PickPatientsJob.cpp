@@ -67,13 +67,17 @@ void PickPatientsJob::DeployJob() {
 }
 
 void PickPatientsJob::LayPatientAtKerb(engine::Node* patient, const engine::Vec3& p) {
+    const engine::Vec3 side = KerbSide(p);
+    patient->SetLocalPosition(side * patient->localPosition().Length());
+    patient->SetLocalEulerAngles({0, side.x != 0 ? 90.0f : 0.0f, 0});
+}
+
+engine::Vec3 PickPatientsJob::KerbSide(const engine::Vec3& p) {
     const engine::Vec2 centre = RoadGrid::Get().NearestRoadCentre(p.x, p.z);
     const float dx = p.x - centre.x, dz = p.z - centre.y;
-    const float reach = patient->localPosition().Length();
     const bool acrossX = std::fabs(dx) >= std::fabs(dz);
     const float side = (acrossX ? dx : dz) < 0 ? -1.0f : 1.0f;
-    patient->SetLocalPosition(acrossX ? engine::Vec3{side * reach, 0, 0} : engine::Vec3{0, 0, side * reach});
-    patient->SetLocalEulerAngles({0, acrossX ? 90.0f : 0.0f, 0});
+    return acrossX ? engine::Vec3{side, 0, 0} : engine::Vec3{0, 0, side};
 }
 
 void PickPatientsJob::StartJob() {

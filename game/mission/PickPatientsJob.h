@@ -36,6 +36,10 @@ public:
     // The trigger at p lies in the kerb lane; the patient (a child of the trigger) lies on the pavement
     // beside it, along the kerb.
     static void LayPatientAtKerb(engine::Node* patient, const engine::Vec3& p);
+    // Unit direction from a point in a carriageway towards its nearer kerb (where the patient lies).
+    static engine::Vec3 KerbSide(const engine::Vec3& p);
+    // How far from the get trigger's centre the patient lies, as the job resource places it.
+    static constexpr float PATIENT_REACH = 4.2f;
 
     const JobPickPatientContent& JobContent() const { return *_content; }
     engine::Vec3 StartPosition() const;

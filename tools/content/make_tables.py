@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # make_tables.py -- writes the configuration tables and the language table under assets/ConfigTable.
 # Run from anywhere: python3 tools/content/make_tables.py [--out DIR]. Output is deterministic; commit it.
+import math
 import json
 import os
 import sys
@@ -129,18 +130,18 @@ ENDLESS_TASK, ENDLESS_MISSION, ENDLESS_PRICE = 2001, 9001, 500
 
 
 def mission_time(task_index, jobs):
-    if task_index == 0:
-        return 300  # the tutorial leaves room to read the guide
+    """Time to drive the legs at 30 km/h plus 20 s per treatment, with slack that shrinks from task to task
+    (the content check holds every task between once and three times that)."""
     seconds = 0.0
     pos = START_POS
     for (patient, _, back, _) in jobs:
-        seconds += manhattan(pos, patient) / 9.0 + 25.0
+        seconds += manhattan(pos, patient) / (30 / 3.6) + 20.0
         pos = patient
         if back != 4003003:
-            seconds += manhattan(patient, HOSPITAL_FORECOURT) / 9.0 + 8.0
+            seconds += manhattan(patient, HOSPITAL_FORECOURT) / (30 / 3.6)
             pos = HOSPITAL_FORECOURT
-    slack = 2.2 - 0.08 * task_index
-    return int(round(seconds * slack / 10.0) * 10)
+    slack = 2.9 - 0.06 * task_index
+    return int(math.ceil(seconds * slack / 5.0) * 5)
 
 
 def mission_tables():

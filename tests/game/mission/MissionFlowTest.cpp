@@ -55,7 +55,7 @@ TEST_F(MissionFlowTest, Task1001FromEntryToSettlementAndBackToFreeDriving) {
     EXPECT_EQ(m->CurMissionState, MissionState::Init);
     RunSeconds(1.1f);
     EXPECT_EQ(m->CurMissionState, MissionState::Execute);
-    EXPECT_LT(m->CountDown, 300.0f);
+    EXPECT_LT(m->CountDown, static_cast<float>(m->Content->MissionTime));
 
     BroadcastMessageManager::Instance()->InvokeWearSafyBeltEvent();
     EXPECT_EQ(m->TaskAimWearSafyBelt->CurAimState(), TaskAimState::Done);
@@ -76,7 +76,7 @@ TEST_F(MissionFlowTest, Task1001FromEntryToSettlementAndBackToFreeDriving) {
     PlaceAtRest(job.CompletePos, 90);
     RunSeconds(0.5f);
     ASSERT_EQ(m->CurMissionState, MissionState::Finish);
-    const float used = 300.0f - m->CountDown;
+    const float used = static_cast<float>(m->Content->MissionTime) - m->CountDown;
     const TaskInfo& info = SaveDataManager::Instance().GetTaskInfo(1001);
     EXPECT_EQ(info.Record, static_cast<int>(used));
     EXPECT_TRUE(m->IsNewRecord);

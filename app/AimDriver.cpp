@@ -1,0 +1,298 @@
+// AimDriver.cpp -- pure pursuit along the route with a speed profile that slows for corners and for the
+// stop at the end; gas, brake, gears and steering are pressed as a finger would press them.
+#include "app/AimDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptTargets.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/VehicleController.h"
+#include "game/mission/MissionManager.h"
+#include "game/mission/NormalPickPatientMission.h"
+#include "game/mission/PickPatientsJob.h"
+#include "game/mission/PickPatientsJobTrigger.h"
+#include "game/save/SaveDataManager.h"
+#include "game/vehicle/GearBox.h"
+#include "game/vehicle/VehicleManager.h"
+#include "game/world/RoadGraph.h"
+
+namespace app {
+using engine::Vec2;
+using CitySimulation::VehicleManager;
+
+namespace {
+constexpr float kTopSpeed = 14.0f;      // m/s on a straight, about 50 km/h
+constexpr float kCornerSpeed = 4.5f;    // through a crossing where the route turns
+constexpr float kPlannedBrake = 2.0f;   // m/s^2 the speed profile plans with
+constexpr float kFullLockDegrees = 35.0f;
+constexpr float kStuckSpeed = 0.4f;
+constexpr double kStuckTime = 1.5, kReverseTime = 2.5;
+constexpr int kMaxReverses = 40;
+constexpr float kReach = 4.5f;
+constexpr float kTurnDiameter = 14.0f;
+constexpr float kTurnRoundCost = 60.0f;  // metres a turn in the street is worth avoiding  // metres from the centre to just past the bumpers
+constexpr int kFirstFinger = 40;
+const char* kGas = "ControlDialog/BtnGas";
+const char* kBrake = "ControlDialog/BtnBrake";
+const char* kLeft = "ControlDialog/Steering3/BtnLeft";
+const char* kRight = "ControlDialog/Steering3/BtnRight";
+
+float dist(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+Vec2 flat(const engine::Vec3& v) { return {v.x, v.z}; }
+
+// The trigger the current objective asks the player to stop in.
+PickPatientsJobTrigger* openTrigger() {
+    if (!MissionManager::Exists()) return nullptr;
+    auto* m = dynamic_cast<NormalPickPatientMission*>(MissionManager::Instance()->CurMission.get());
+    auto* job = m ? dynamic_cast<PickPatientsJob*>(m->CurJob.get()) : nullptr;
+    if (!job) return nullptr;
+    for (PickPatientsJobTrigger* t : {static_cast<PickPatientsJobTrigger*>(job->GetTrigger.get()),
+                                      static_cast<PickPatientsJobTrigger*>(job->FinishTrigger.get())})
+        if (t && t->node()->activeSelf() && t->CurStageValue() != PickPatientsJobTrigger::Stage::Done) return t;
+    return nullptr;
+}
+}  // namespace
+
+bool AimDriver::Begin(float timeoutSeconds, std::string& why) {
+    PickPatientsJobTrigger* t = openTrigger();
+    VehicleManager* vm = VehicleManager::Instance();
+    if (!t) {
+        why = "no objective with a place to drive to";
+        return false;
+    }
+    if (!vm->CurDriveVehicleObj()) {
+        why = "no vehicle to drive";
+        return false;
+    }
+    if (SaveDataManager::Instance().CurControlMode() != ControlMode::ButtonSteer) {
+        why = "drives with the steering buttons only; the active control mode is another";
+        return false;
+    }
+    _trigger = t;
+    // Brake once well inside the sphere, so the stop ends inside it.
+    _stopWithin = t->Colldier() ? std::max(1.5f, t->Colldier()->radius() - 1.5f) : 1.5f;
+    engine::Node* car = vm->CurDriveVehicleObj();
+    _route = RoadGraph(RoadGrid::Get()).Route(flat(car->position()), flat(t->node()->position()), flat(car->forward()), kTurnRoundCost);
+    _next = 1;
+    _deadline = engine::Time::time() + timeoutSeconds;
+    _stuckSince = _reverseUntil = -1;
+    _reverses = 0;
+    return true;
+}
+
+AimDriver::Status AimDriver::blocked(std::string& why) {
+    // A control not ready yet (still animating in, or covered for a moment): try again next frame.
+    _lastProblem = why;
+    why.clear();
+    return Status::Running;
+}
+
+AimDriver::Status AimDriver::fail(std::string& why, const std::string& what) {
+    ReleaseAll();
+    why = what;
+    if (engine::Node* v = VehicleManager::Instance()->CurDriveVehicleObj()) {
+        const engine::Vec3 p = v->position();
+        char at[96];
+        std::snprintf(at, sizeof at, " (vehicle at %.1f, %.1f, %.1f)", p.x, p.y, p.z);
+        why += at;
+    }
+    return Status::Failed;
+}
+
+bool AimDriver::hold(const std::string& path, bool down, std::string& why) {
+    auto it = _held.find(path);
+    if ((it != _held.end()) == down) return true;
+    engine::ScriptTargets* targets = engine::ScriptTargets::Get();
+    engine::Node* w = targets ? targets->Resolve(path) : nullptr;
+    auto centre = w && w->activeInHierarchy() ? targets->ScreenCenter(*w) : std::nullopt;
+    if (!down) {
+        engine::Input::FeedTouchUp(it->second, centre.value_or(Vec2{0, 0}));
+        _held.erase(it);
+        return true;
+    }
+    if (!centre) {
+        why = path + " is not on screen";
+        return false;
+    }
+    engine::Node* top = targets->TopmostAt(*centre);
+    if (!top || !top->IsChildOf(w)) {
+        why = path + " is covered";
+        return false;
+    }
+    int finger = kFirstFinger;
+    while (std::any_of(_held.begin(), _held.end(), [&](auto& e) { return e.second == finger; }) || finger == _tapFinger)
+        ++finger;
+    _held[path] = finger;
+    engine::Input::FeedTouchDown(finger, *centre);
+    return true;
+}
+
+bool AimDriver::tap(const std::string& path, std::string& why) {
+    if (!hold(path, true, why)) return false;
+    _tapPending = path;
+    return true;
+}
+
+void AimDriver::ReleaseAll() {
+    std::string ignored;
+    for (auto it = _held.begin(); it != _held.end();) {
+        const std::string path = (it++)->first;
+        hold(path, false, ignored);
+    }
+    _tapPending.clear();
+}
+
+bool AimDriver::steer(float desired, std::string& why) {
+    engine::VehicleController* vc = VehicleManager::Instance()->CurVehicleController();
+    const float axis = vc ? vc->steerInput() : 0;
+    if (std::fabs(desired) < 0.04f) return hold(kLeft, false, why) && hold(kRight, false, why);
+    const char* on = desired > 0 ? kRight : kLeft;
+    const char* off = desired > 0 ? kLeft : kRight;
+    if (!hold(off, false, why)) return false;
+    // The buttons build the axis up while held and drop it to zero on release: holding up to twice the
+    // wanted value and letting go averages the wanted value.
+    const float peak = std::min(1.0f, 2.0f * std::fabs(desired));
+    const bool sameWay = (axis > 0) == (desired > 0) || axis == 0;
+    if (_held.count(on) && sameWay && std::fabs(axis) >= peak) return hold(on, false, why);
+    return hold(on, true, why);
+}
+
+float AimDriver::targetSpeed(Vec2 pos, size_t from) const {
+    float best = kTopSpeed, along = 0;
+    Vec2 at = pos;
+    for (size_t i = from; i < _route.size() && along < 90; ++i) {
+        along += dist(at, _route[i]);
+        at = _route[i];
+        float corner = kTopSpeed;
+        if (i + 1 == _route.size()) {
+            corner = 0;
+        } else {
+            const Vec2 a{_route[i].x - _route[i - 1].x, _route[i].y - _route[i - 1].y};
+            const Vec2 b{_route[i + 1].x - _route[i].x, _route[i + 1].y - _route[i].y};
+            const float la = std::hypot(a.x, a.y), lb = std::hypot(b.x, b.y);
+            if (la > 0.1f && lb > 0.1f && (a.x * b.x + a.y * b.y) / (la * lb) < std::cos(25.0f * 3.14159265f / 180.0f))
+                corner = kCornerSpeed;
+        }
+        best = std::min(best, std::sqrt(corner * corner + 2 * kPlannedBrake * along));
+    }
+    return best;
+}
+
+AimDriver::Status AimDriver::Tick(std::string& why) {
+    if (!_tapPending.empty()) {
+        std::string ignored;
+        const std::string path = _tapPending;
+        _tapPending.clear();
+        hold(path, false, ignored);
+        return Status::Running;
+    }
+    PickPatientsJobTrigger* t = _trigger.get();
+    if (!t || t->CurStageValue() == PickPatientsJobTrigger::Stage::Done) {
+        ReleaseAll();
+        return Status::Arrived;
+    }
+    if (auto* m = MissionManager::Instance()->CurMission.get(); !m || m->CurMissionState == MissionState::Failed)
+        return fail(why, "the mission ended before the vehicle got there");
+    const double now = engine::Time::time();
+    if (now > _deadline)
+        return fail(why, "did not reach the objective in time" + (_lastProblem.empty() ? "" : " (last: " + _lastProblem + ")"));
+    VehicleManager* vm = VehicleManager::Instance();
+    engine::Node* car = vm->CurDriveVehicleObj();
+    engine::VehicleController* vc = vm->CurVehicleController();
+    if (!car || !vc) return fail(why, "the vehicle is gone");
+    if (!vm->HaveFastenBelt) return tap("ControlDialog/BtnSafety", why) ? Status::Running : blocked(why);
+
+    const bool reversing = now < _reverseUntil;
+    const auto gear = vm->CurGearBox()->TransmissionGearSelector;
+    const auto wanted = reversing ? TransmissionGearSelector::R : TransmissionGearSelector::D;
+    if (gear != wanted) {
+        // Change gear at rest, as the gearbox expects.
+        if (!hold(kGas, false, why) || !steer(0, why)) return blocked(why);
+        if (std::fabs(vc->speed()) > 0.5f) return hold(kBrake, true, why) ? Status::Running : blocked(why);
+        if (!hold(kBrake, false, why)) return blocked(why);
+        return tap(wanted == TransmissionGearSelector::R ? "ControlDialog/GearSelect/GearR" : "ControlDialog/GearSelect/GearD", why)
+                   ? Status::Running
+                   : blocked(why);
+    }
+
+    const Vec2 p = flat(car->position()), fwd = flat(car->forward());
+    while (_next + 1 < _route.size()) {
+        const Vec2 a = _route[_next - 1], b = _route[_next];
+        const bool passed = (b.x - a.x) * (p.x - b.x) + (b.y - a.y) * (p.y - b.y) > 0;
+        if (dist(p, b) > 4.0f && !passed) break;
+        ++_next;
+    }
+    // The point a lookahead further along the route.
+    const float speed = vc->speed();
+    float ahead = std::clamp(4.0f + 0.6f * std::fabs(speed), 5.0f, 14.0f);
+    Vec2 aim = _route[_next];
+    {
+        Vec2 at = p;
+        for (size_t i = _next; i < _route.size(); ++i) {
+            const float d = dist(at, _route[i]);
+            if (d >= ahead) {
+                aim = {at.x + (_route[i].x - at.x) * ahead / d, at.y + (_route[i].y - at.y) * ahead / d};
+                break;
+            }
+            ahead -= d;
+            at = aim = _route[i];
+        }
+    }
+    const Vec2 d{aim.x - p.x, aim.y - p.y};
+    const float side = d.x * fwd.y - d.y * fwd.x, front = d.x * fwd.x + d.y * fwd.y;
+    const float angle = std::atan2(side, front) * 180.0f / 3.14159265f;
+
+    if (std::getenv("RD_AIM_DEBUG") && engine::Time::frameCount() % 20 == 0)
+        std::fprintf(stderr, "aim p=(%.1f,%.1f) v=%.2f ang=%.0f next=%zu/%zu rev=%d axis=%.2f\n", p.x, p.y, speed, angle, _next,
+                     _route.size(), reversing ? 1 : 0, vc->steerInput());
+    // Turning round where the road is too narrow: back up with the wheels turned the other way, as in a
+    // three-point turn, until the nose points along the way or the tail would leave the road.
+    const RoadGrid& grid = RoadGrid::Get();
+    const Vec2 nose{p.x + fwd.x * kReach, p.y + fwd.y * kReach}, tail{p.x - fwd.x * kReach, p.y - fwd.y * kReach};
+    if (reversing) {
+        if ((_turningRound && std::fabs(angle) < 12) || !grid.IsOnRoad(tail.x, tail.y)) {
+            _reverseUntil = -1;
+            return Status::Running;
+        }
+        if (!hold(kBrake, false, why) || !hold(kGas, true, why) || !steer(angle > 0 ? -1.0f : 1.0f, why))
+            return blocked(why);
+        return Status::Running;
+    }
+    // The goal inside the turning circle would be circled for ever: back up and come at it again.
+    const float toGoal = dist(p, _route.back());
+    const bool goalInsideTurn = toGoal < kTurnDiameter && std::fabs(angle) > 70;
+    if (((std::fabs(angle) > 25 && !grid.IsOnRoad(nose.x, nose.y)) || goalInsideTurn) && speed > -0.1f) {
+        if (++_reverses > kMaxReverses) return fail(why, "cannot turn towards the objective");
+        _reverseUntil = now + kReverseTime;
+        _turningRound = true;
+        return Status::Running;
+    }
+
+    float wantSpeed = targetSpeed(p, _next);
+    if (std::fabs(angle) > 45) wantSpeed = std::min(wantSpeed, 3.0f);
+    if (toGoal < _stopWithin) wantSpeed = 0;
+    const bool gas = speed < wantSpeed - 0.3f, brake = speed > wantSpeed + 0.3f || (wantSpeed == 0 && speed > 0.05f);
+    if (!hold(kGas, gas, why) || !hold(kBrake, brake, why)) return blocked(why);
+    if (!steer(std::clamp(angle / kFullLockDegrees, -1.0f, 1.0f), why)) return blocked(why);
+
+    if (gas && std::fabs(speed) < kStuckSpeed) {
+        if (_stuckSince < 0) _stuckSince = now;
+        if (now - _stuckSince > kStuckTime) {
+            if (++_reverses > kMaxReverses) return fail(why, "stuck against an obstacle");
+            _reverseUntil = now + kReverseTime;
+            _turningRound = false;
+            _stuckSince = -1;
+        }
+    } else {
+        _stuckSince = -1;
+    }
+    return Status::Running;
+}
+
+}  // namespace app
