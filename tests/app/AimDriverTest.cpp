@@ -3,6 +3,7 @@
 #include "app/AimDriver.h"
 #include "game/config/ContentManager.h"
 #include "game/config/UtilsTools.h"
+#include "game/minigame/TreatmentAutoPlayer.h"
 #include "game/mission/PickPatientsJobTrigger.h"
 #include "tests/game/mission/MissionWorld.h"
 
@@ -29,6 +30,18 @@ protected:
         ADD_FAILURE() << "no report";
         return -1;
     }
+    bool Treat() {
+        TreatmentAutoPlayer player(false);
+        std::string why;
+        for (int i = 0; i < 60 * 120; ++i) {
+            TreatmentAutoPlayer::Status s = player.Tick(why);
+            if (s == TreatmentAutoPlayer::Status::Done) return true;
+            if (s == TreatmentAutoPlayer::Status::Failed) break;
+            Step();
+        }
+        ADD_FAILURE() << "treatment: " << why;
+        return false;
+    }
 };
 
 TEST_F(AimDriverTest, ReachesThePatientOfTask1001AndStopsInItsTrigger) {
@@ -39,8 +52,8 @@ TEST_F(AimDriverTest, ReachesThePatientOfTask1001AndStopsInItsTrigger) {
     EXPECT_EQ(Job(m)->GetTrigger->CurStage(), PickPatientsJobGetTrigger::PickPatientJobGetTriggerStage::Done);
 }
 
-// Every normal task of the tables, each leg driven by the driver; a treatment is stood in for by its
-// full treatment time (the treatment itself is played by its own tests).
+// Every normal task of the tables, each leg driven by the driver and each patient treated through the
+// mini-game's colour buttons.
 TEST_F(AimDriverTest, EveryNormalTaskIsDrivenToItsEndWithinItsMissionTime) {
     for (auto& task : ContentManager::Instance().DicTaskConents()) {
         if (task.TaskType != TaskType::Normal) continue;
@@ -50,8 +63,7 @@ TEST_F(AimDriverTest, EveryNormalTaskIsDrivenToItsEndWithinItsMissionTime) {
         while (m->CurMissionState != MissionState::Finish && m->CurMissionState != MissionState::Failed) {
             PickPatientsJob* job = Job(m);
             ASSERT_GT(Drive(200), 0);
-            RunSeconds(UtilsTools::FindMedicalMiniGameConfigContent(job->JobContent().MedicalMiniGameId).ThreatmentTime);
-            job->ChangeStepToBackHospital();
+            ASSERT_TRUE(Treat());
             if (job->CompeletePosIsVisble()) ASSERT_GT(Drive(200), 0);
             else RunSeconds(0.5f);
         }
