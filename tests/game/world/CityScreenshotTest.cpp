@@ -51,8 +51,9 @@ TEST_F(CityScreenshotTest, StartScreenAndChaseViewShowTheCityAndTheAmbulance) {
     const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "rescue-drive";
     const fs::path dir = dataDir() / "shots";
     fs::create_directories(dir / "data");
-    // Seed 3 parks the ambulance on the lake road; the chase view then looks east along it.
-    std::ofstream(dir / "play.txt") << "wait 5\nscreenshot " << (dir / "start.png").string()
+    // Seed 3 parks the ambulance on the lake road; the chase view then looks east along it. The boot's wait is
+    // generous because a loaded machine can take over five seconds to reach the start screen.
+    std::ofstream(dir / "play.txt") << "wait 12\nscreenshot " << (dir / "start.png").string()
                                     << "\ntap StartDialog/BtnStart\nwait 3\nscreenshot " << (dir / "chase.png").string()
                                     << "\n";
     const std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' '" + game.string() + "' --seed 3 --data-dir '" +
