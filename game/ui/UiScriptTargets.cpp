@@ -1,4 +1,4 @@
-// UiScriptTargets.cpp -- the installed script targets and the dump's "dialogs" key.
+// UiScriptTargets.cpp -- the installed script targets and the dump's "dialogs" and "screenTexts" keys.
 #include "game/ui/UiScriptTargets.h"
 
 #include <algorithm>
@@ -7,9 +7,11 @@
 #include "engine/core/DebugState.h"
 #include "engine/core/Node.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/ui/BaseDialogCore.h"
 #include "game/ui/UIContent.h"
 #include "game/ui/UIManager.h"
@@ -71,6 +73,16 @@ std::optional<engine::ScriptTargets::Drag> UiScriptTargets::ScrollIntoView(engin
 namespace {
 UiScriptTargets g_targets;
 
+// Every non-empty text a player can see: active, and not faded out by its colour or a canvas group above it.
+void CollectShownTexts(engine::Node& n, float alpha, nlohmann::json& out) {
+    if (!n.activeSelf()) return;
+    if (auto* group = n.GetComponent<engine::CanvasGroup>()) alpha *= group->alpha;
+    if (alpha <= 0.01f) return;
+    if (auto* t = n.GetComponent<engine::Text>(); t && t->enabled() && !t->text().empty() && t->color.a * alpha > 0.01f)
+        out.push_back(t->text());
+    for (size_t i = 0; i < n.childCount(); ++i) CollectShownTexts(*n.child(i), alpha, out);
+}
+
 const bool kInstalled = [] {
     engine::ScriptTargets::Install(&g_targets);
     // Visible dialogs by class name, bottom to top.
@@ -86,6 +98,11 @@ const bool kInstalled = [] {
         nlohmann::json list = nlohmann::json::array();
         for (auto& [i, name] : shown) list.push_back(name);
         out["dialogs"] = list;
+    });
+    engine::DebugState::Register("screenTexts", [](nlohmann::json& out) {
+        nlohmann::json list = nlohmann::json::array();
+        if (UIManager::Exists() && UIManager::Instance()->CanvasNode()) CollectShownTexts(*UIManager::Instance()->CanvasNode(), 1, list);
+        out["screenTexts"] = list;
     });
     return true;
 }();

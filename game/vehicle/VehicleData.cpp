@@ -91,6 +91,15 @@ const bool g_dumpKeys = [] {
         // Percent with one decimal, as the driving screen shows it.
         if (v.VehicleImpact) out = std::round(v.VehicleImpact->CurSurplusDruablePercent() * 1000.0f) / 10.0f;
     });
+    // Which vehicle is driven and the tuning its levels gave it.
+    registerKey("vehicle", [](VehicleData& v, nlohmann::json& out) {
+        out = {{"id", v.VehicleId()}};
+        if (v.VehicleController) {
+            const engine::VehicleTuning& t = v.VehicleController->tuning();
+            out["driveForce"] = t.maxDriveForce;
+            out["tireFriction"] = t.tireFriction;
+        }
+    });
     registerKey("brokenDown", [](VehicleData& v, nlohmann::json& out) {
         if (v.VehicleImpact) out = v.VehicleImpact->IsBreakDown();
     });

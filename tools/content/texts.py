@@ -236,10 +236,8 @@ CONTENT_TEXTS = {
     7001002: ("任务数据有误，暂时无法开始该任务。", "This mission's data is damaged, so it can't be started right now."),
     7001003: ("设置文件损坏，已备份并恢复默认设置。", "Your settings file was damaged. It has been set aside and the default settings are back."),
     7001004: ("无法保存进度：%s", "Progress cannot be saved: %s"),
-    # main menu bar and the pages still to come
+    # main menu bar
     7002001: ("任务", "Missions"),
     7002002: ("车库", "Garage"),
     7002003: ("设置", "Settings"),
-    7002004: ("车库将在后续版本开放，敬请期待", "The garage opens in a later version. Stay tuned!"),
-    7002005: ("设置将在后续版本开放，敬请期待", "Settings open in a later version. Stay tuned!"),
 }

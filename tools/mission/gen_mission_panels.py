@@ -15,7 +15,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "textures"))
 sys.path.insert(0, os.path.join(HERE, "..", "drive"))
+sys.path.insert(0, os.path.join(HERE, "..", "garage"))
 from png import Canvas  # noqa: E402
+from gen_garage_panels import garage_page  # noqa: E402
 from gen_drive_panels import (ACCENT, DARK, GREEN, GREY, ORANGE, PANEL, RED, SPRITE_CIRCLE, SPRITE_ROUND,  # noqa: E402
                               WHITE, anim, button, clip, curve, fade, img, label, node, pop, rect, scale_to, text)
 
@@ -140,16 +142,11 @@ def task_panel():
                 node("Content", rect((0.5, 1), (0, 0), (620, 0), (0.5, 1)))])])])
 
 
-def garage_panel():
-    # The garage page's own widgets arrive with the garage.
-    return node("GaragePanel", page_rect(), [{"type": "CanvasGroup"}])
-
-
 def main_menu_panel():
     return node("MainMenuPanel", rect(stretch=True), [
-        {"type": "CanvasGroup"}, anim("UI_MainMenu_In", "UI_MainMenu_Out", "UI_MainMenu_Task_In")], [
+        {"type": "CanvasGroup"}, anim("UI_MainMenu_In", "UI_MainMenu_Out", "UI_MainMenu_Task_In", "UI_MainMenu_Garage_In")], [
         node("Backdrop", rect(stretch=True), [img(NAVY)]),
-        task_panel(), garage_panel(), menu_bar()])
+        task_panel(), garage_page(), menu_bar()])
 
 
 def main_menu_clips():

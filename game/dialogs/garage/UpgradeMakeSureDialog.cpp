@@ -2,6 +2,7 @@
 #include "game/dialogs/garage/UpgradeMakeSureDialog.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/core/DebugState.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -107,3 +108,20 @@ void UpgradeMakeSureDialog::HideByAnim() {
     _block->blocksRaycasts = true;
     _anim->Play(ANIM_NAME_OUT);
 }
+
+namespace {
+const bool g_dumpKey = [] {
+    // The confirmation's texts as shown, while it is up.
+    engine::DebugState::Register("upgradeConfirm", [](nlohmann::json& out) {
+        if (!UpgradeMakeSureDialog::Exists() || !UpgradeMakeSureDialog::Instance().IsVisble()) {
+            out["upgradeConfirm"] = nullptr;
+            return;
+        }
+        engine::Node& w = *UpgradeMakeSureDialog::Instance().PanelGo();
+        auto text = [&w](const char* path) { return w.Find(path)->GetComponent<engine::Text>()->text(); };
+        out["upgradeConfirm"] = {{"cost", text("Window/InfoPrice/TxtValue")}, {"gain", text("Window/TxtAdd")},
+                                 {"info", text("Window/TxtInfo")}};
+    });
+    return true;
+}();
+}  // namespace

@@ -16,10 +16,11 @@
 #include "game/config/LanguageManager.h"
 #include "game/core/TimerManager.h"
 #include "game/dialogs/drive/ControlDialog.h"
+#include "game/dialogs/garage/GarageSubDialog.h"
 #include "game/dialogs/mission/TaskEndlessItem.h"
 #include "game/dialogs/mission/TaskNormalItem.h"
 #include "game/dialogs/mission/TaskSubDialog.h"
-#include "game/dialogs/notices/InformDialog.h"
+#include "game/dialogs/settings/SettingDialog.h"
 #include "game/save/SaveDataManager.h"
 #include "game/sound/UISounds.h"
 #include "game/ui/AnimationEventLoader.h"
@@ -51,8 +52,8 @@ void MainMenuDialog::Init() {
     AnimationEventLoader::BuildBind(_anim.get())->AddAnimationEvent(_anim->GetClip(ANIM_NAME_OUT), 1, [this] { OnAnimOutEnd(); });
     _taskSubDialog = std::make_unique<TaskSubDialog>(_anim.get());
     _taskSubDialog->BindSubDialog(FindNode("TaskPanel"));
-    // The garage page's node stays hidden until the garage is part of the game.
-    FindNode("GaragePanel")->SetActive(false);
+    _garageSubDialog = std::make_unique<GarageSubDialog>();
+    _garageSubDialog->BindSubDialog(FindNode("GaragePanel"));
     _garageActive->SetActive(false);
     _optionActive->SetActive(false);
 }
@@ -69,8 +70,13 @@ void MainMenuDialog::CanvasHideLogic() {
 
 void MainMenuDialog::AfterShow() {
     _taskSubDialog->SubscibeOnShowOrHideEvent(this, &MainMenuDialog::OnTaskPageShowOrHide);
+    _garageSubDialog->SubscibeOnShowOrHideEvent(this, &MainMenuDialog::OnGaragePageShowOrHide);
+    SettingDialog::Instance().SubscibeOnShowOrHideEvent(this, &MainMenuDialog::OnSettingShowOrHide);
+    _garageSubDialog->Hide();
     _taskSubDialog->Show();
     _taskActive->SetActive(_taskSubDialog->IsVisble());
+    _garageActive->SetActive(false);
+    _optionActive->SetActive(SettingDialog::Instance().IsVisble());
     if (CameraManager::Exists()) CameraManager::Instance()->CameraFollowDrive()->CloseRender();
     RefreshMoneyShow();
     SaveDataManager::Instance().OnMoneyChangeEvent.Bind(this, &MainMenuDialog::RefreshMoneyShow);
@@ -80,7 +86,10 @@ void MainMenuDialog::AfterShow() {
 
 void MainMenuDialog::AfterHide() {
     _taskSubDialog->Hide();
+    _garageSubDialog->Hide();
     _taskSubDialog->UnsubscribeOnShowOrHideEvent(this, &MainMenuDialog::OnTaskPageShowOrHide);
+    _garageSubDialog->UnsubscribeOnShowOrHideEvent(this, &MainMenuDialog::OnGaragePageShowOrHide);
+    SettingDialog::Instance().UnsubscribeOnShowOrHideEvent(this, &MainMenuDialog::OnSettingShowOrHide);
     SaveDataManager::Instance().OnMoneyChangeEvent.Unbind(this, &MainMenuDialog::RefreshMoneyShow);
     TimerManager::Instance()->UpdateDelegateEvent.Unbind(this, &MainMenuDialog::Update);
     if (CameraManager::Exists()) CameraManager::Instance()->CameraFollowDrive()->OpenRender();
@@ -100,6 +109,10 @@ void MainMenuDialog::RefreshMoneyShow() { _txtMoney->SetText(std::to_string(Save
 
 void MainMenuDialog::OnTaskPageShowOrHide(bool isVisble) { _taskActive->SetActive(isVisble); }
 
+void MainMenuDialog::OnGaragePageShowOrHide(bool isVisble) { _garageActive->SetActive(isVisble); }
+
+void MainMenuDialog::OnSettingShowOrHide(bool isVisble) { _optionActive->SetActive(isVisble); }
+
 void MainMenuDialog::OnBtnClick(engine::Button* btn) {
     BaseDialog::OnBtnClick(btn);
     UISounds::Instance()->PlaySound(UISoundType::BtnClick, 0);
@@ -110,7 +123,7 @@ void MainMenuDialog::OnBtnClick(engine::Button* btn) {
     } else if (btn == _btnTask.get()) {
         SwitchSubDialog(SubDIalogType::Task);
     } else if (btn == _btnOption.get()) {
-        InformDialog::Instance().ShowInformOnly(LanguageManager::Instance().GetValue(TXT_SETTING_LATER), false);
+        SettingDialog::Instance().ShowByAnim();
     }
 }
 
@@ -126,12 +139,14 @@ void MainMenuDialog::OnAnimOutEnd() {
 
 void MainMenuDialog::SwitchSubDialog(SubDIalogType subDIalogType) {
     if (subDIalogType == SubDIalogType::Garage) {
-        // The garage page arrives in a later version; the task page stays.
-        InformDialog::Instance().ShowInformOnly(LanguageManager::Instance().GetValue(TXT_GARAGE_LATER), false);
+        if (_garageSubDialog->IsVisble()) return;
+        _garageSubDialog->ShowByAnim();
+        _taskSubDialog->Hide();
         return;
     }
     if (_taskSubDialog->IsVisble()) return;
     _taskSubDialog->ShowByAnim();
+    _garageSubDialog->Hide();
 }
 
 std::string MainMenuDialog::MoneyText() const { return _txtMoney ? _txtMoney->text() : ""; }

@@ -14,6 +14,7 @@ class Image;
 class Node;
 class Text;
 }  // namespace engine
+class GarageSubDialog;
 class TaskSubDialog;
 
 class MainMenuDialog : public BaseDialog<MainMenuDialog> {
@@ -21,9 +22,6 @@ public:
     enum class SubDIalogType { Task = 0, Garage = 1 };
     static constexpr const char* ANIM_NAME_IN = "UI_MainMenu_In";
     static constexpr const char* ANIM_NAME_OUT = "UI_MainMenu_Out";
-    // Told on screen while the garage and settings pages are not part of the game yet.
-    static constexpr int TXT_GARAGE_LATER = 7002004;
-    static constexpr int TXT_SETTING_LATER = 7002005;
 
     MainMenuDialog();
     ~MainMenuDialog() override;
@@ -40,15 +38,19 @@ public:
     void SwitchSubDialog(SubDIalogType subDIalogType);
 
     TaskSubDialog* TaskPage() const { return _taskSubDialog.get(); }
+    GarageSubDialog* GaragePage() const { return _garageSubDialog.get(); }
     std::string MoneyText() const;
     std::string DurableText() const;
 
 private:
     void OnAnimOutEnd();
     void OnTaskPageShowOrHide(bool isVisble);
+    void OnGaragePageShowOrHide(bool isVisble);
+    void OnSettingShowOrHide(bool isVisble);
     void RefreshMoneyShow();
 
     std::unique_ptr<TaskSubDialog> _taskSubDialog;
+    std::unique_ptr<GarageSubDialog> _garageSubDialog;
     std::function<void()> _hideAnimEndHandle;
     engine::Ref<engine::Animation> _anim;
     engine::Ref<engine::Button> _btnBack, _btnGarage, _btnTask, _btnOption;

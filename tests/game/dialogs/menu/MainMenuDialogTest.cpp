@@ -1,19 +1,23 @@
-// MainMenuDialogTest.cpp -- the menu opens on the task page, follows the money at once, and says on screen that
-// the garage and settings pages are still to come.
+// MainMenuDialogTest.cpp -- the menu opens on the task page, follows the money at once, and its tabs switch
+// between the task and garage pages and open the settings.
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
-#include "game/config/LanguageManager.h"
+#include "game/dialogs/garage/GarageSubDialog.h"
 #include "game/dialogs/menu/MainMenuDialog.h"
 #include "game/dialogs/mission/TaskSubDialog.h"
-#include "game/dialogs/notices/InformDialog.h"
+#include "game/dialogs/settings/SettingDialog.h"
 #include "game/save/SaveDataManager.h"
-#include "tests/TestWorld.h"
+#include "tests/game/controls/DriveWorld.h"
 
 namespace {
-class MainMenuDialogTest : public TestWorld {
+class MainMenuDialogTest : public DriveWorld {
 protected:
+    void SetUp() override {
+        DriveWorld::SetUp();
+        MakeCity({});
+    }
     void Click(const char* path) {
         MainMenuDialog::Instance().PanelGo()->Find(path)->GetComponent<engine::Button>()->onClick.Invoke();
     }
@@ -33,25 +37,37 @@ TEST_F(MainMenuDialogTest, MoneyEarnedWhileOpenShowsAtOnceAndNotAfterClosing) {
     EXPECT_EQ(menu.MoneyText(), "255");
 }
 
-TEST_F(MainMenuDialogTest, PagesStillToComeSayOnScreenAndTheTaskPageStays) {
+TEST_F(MainMenuDialogTest, TabsSwitchPagesAndMarkersFollowAndTheMenuReopensOnTheTaskPage) {
     auto& menu = MainMenuDialog::Instance();
     menu.Show(true, 0);
+    auto marker = [&](const char* tab) { return menu.PanelGo()->Find(std::string("MenuBar/") + tab + "/ImgActive")->activeSelf(); };
     ASSERT_TRUE(menu.TaskPage()->IsVisble());
-    EXPECT_TRUE(menu.PanelGo()->Find("MenuBar/BtnTask/ImgActive")->activeSelf());
-    struct Case {
-        const char* button;
-        int text;
-    } cases[] = {{"MenuBar/BtnGarage", MainMenuDialog::TXT_GARAGE_LATER}, {"MenuBar/BtnOption", MainMenuDialog::TXT_SETTING_LATER}};
-    for (const Case& c : cases) {
-        Click(c.button);
-        EXPECT_TRUE(InformDialog::Instance().IsVisble()) << c.button;
-        EXPECT_EQ(InformDialog::Instance().Message(), LanguageManager::Instance().GetValue(c.text)) << c.button;
-        EXPECT_NE(InformDialog::Instance().Message(), "####None###") << c.button;  // the text is in the table
-        EXPECT_TRUE(menu.TaskPage()->IsVisble()) << c.button;
-        EXPECT_FALSE(menu.PanelGo()->Find("MenuBar/BtnGarage/ImgActive")->activeSelf()) << c.button;
-    }
-    // The task tab on the visible task page changes nothing.
-    Click("MenuBar/BtnTask");
+    EXPECT_TRUE(marker("BtnTask"));
+    EXPECT_FALSE(marker("BtnGarage"));
+
+    Click("MenuBar/BtnGarage");
+    EXPECT_TRUE(menu.GaragePage()->IsVisble());
+    EXPECT_FALSE(menu.TaskPage()->IsVisble());
+    EXPECT_TRUE(marker("BtnGarage"));
+    EXPECT_FALSE(marker("BtnTask"));
+
+    // Settings open over the page that is up, with their own marker.
+    Click("MenuBar/BtnOption");
+    EXPECT_TRUE(SettingDialog::Instance().IsVisble());
+    EXPECT_TRUE(marker("BtnOption"));
+    EXPECT_TRUE(menu.GaragePage()->IsVisble());
+    SettingDialog::Instance().Hide();
+    EXPECT_FALSE(marker("BtnOption"));
+
+    // Left on the garage, the menu still reopens on the task list.
+    menu.Hide();
+    EXPECT_FALSE(menu.GaragePage()->IsVisble());
+    menu.Show(true, 0);
+    EXPECT_TRUE(menu.TaskPage()->IsVisble());
+    EXPECT_FALSE(menu.GaragePage()->IsVisble());
+    EXPECT_FALSE(marker("BtnGarage"));
+
+    Click("MenuBar/BtnTask");  // the visible page's tab changes nothing
     EXPECT_TRUE(menu.TaskPage()->IsVisble());
 }
 
