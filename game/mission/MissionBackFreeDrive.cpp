@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "game/config/UtilsTools.h"
 #include "game/dialogs/drive/ControlDialog.h"
+#include "game/guide/GuideEventManager.h"
 #include "game/mission/MissionManager.h"
 #include "game/save/PlayerData.h"
 #include "game/sound/BgmSounds.h"
@@ -29,5 +30,6 @@ void UtilsTools::MissionBackFreeDrive() {
         UIManager::Instance()->HideAllDialog();
         ControlDialog::Instance().Show(true, 0);
         BgmSounds::Instance()->PlayMainMenuBgm();
+        GuideEventManager::InvokeGuideMissionBackFreeDriveHandle();
     });
 }

@@ -9,6 +9,7 @@
 #include "game/config/UtilsTools.h"
 #include "game/dialogs/drive/ControlDialog.h"
 #include "game/dialogs/notices/InformDialog.h"
+#include "game/guide/GuideEventManager.h"
 #include "game/mission/EndlessPickPatientMission.h"
 #include "game/mission/NormalPickPatientMission.h"
 #include "game/save/PlayerData.h"
@@ -79,6 +80,7 @@ void MissionManager::StartCurMission() {
     engine::Ref<Mission> mission = CurMission;
     CurLoadingPoint->CompeletePoint([mission] {
         if (Mission* m = mission.get()) m->StartMission();
+        GuideEventManager::InvokeAfterStartGuideMissionHandle();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/VehicleController.h"
 #include "game/config/UtilsTools.h"
 #include "game/dialogs/minigame/MedicalMiniGameDialog.h"
+#include "game/guide/GuideEventManager.h"
 #include "game/mission/PickPatientsJob.h"
 #include "game/mission/TaskArrow.h"
 #include "game/mission/TaskArrowObj.h"
@@ -70,6 +71,15 @@ void PickPatientsJobGetTrigger::OnVehicleStopped() {
     PickPatientsJob* job = pickJob();
     if (!job) return;
     if (job->TaskArrowObj) job->TaskArrowObj->TaskArrow->CloseNavigation();
+    if (GuideEventManager::IsArmed(&GuideEventManager::BeforePlayMiniGameHandle)) {
+        // The guide explains the treatment first and starts it itself.
+        GuideEventManager::InvokeBeforePlayMiniGameHandle();
+        engine::Ref<PickPatientsJobGetTrigger> self = this;
+        GuideEventManager::Instance()->StartMiniGameHandle = [self] {
+            if (PickPatientsJobGetTrigger* t = self.get()) t->StartMiniGame();
+        };
+        return;
+    }
     StartMiniGame();
 }
 

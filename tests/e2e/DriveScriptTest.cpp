@@ -18,6 +18,9 @@ namespace {
 std::vector<nlohmann::json> PlayScript(const std::string& script) {
     auto data = std::filesystem::temp_directory_path() / ("rd-drive-e2e-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
+    // A returning player: the first-run guide is behind them.
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "prefs.json") << "{\"IsCompleteGuide\": 1}\n";
     const std::string cmd = "ALSOFT_DRIVERS=null " RD_BINARY_DIR "/rescue-drive --headless --seed 7 --data-dir " +
                             data.string() + " --script " + script + " 2>/dev/null";
     std::vector<nlohmann::json> dumps;

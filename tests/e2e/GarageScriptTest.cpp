@@ -14,7 +14,12 @@
 namespace {
 class GarageScriptTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::filesystem::remove_all(data); }
+    void SetUp() override {
+        std::filesystem::remove_all(data);
+        // A returning player: the first-run guide is behind them.
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "prefs.json") << "{\"IsCompleteGuide\": 1}\n";
+    }
     void TearDown() override { std::filesystem::remove_all(data); }
     // Plays a script in the test's data directory; the dump lines it printed.
     std::vector<nlohmann::json> Play(const char* script) {

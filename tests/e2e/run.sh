@@ -6,6 +6,10 @@ bin=$1
 script=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# A script plays a returning player, who has been through the first-run guide, unless it says "# guide: on".
+if ! grep -q '^# guide: on' "$script"; then
+  printf '{"IsCompleteGuide": 1}\n' >"$data/prefs.json"
+fi
 out=$("$bin" --headless --seed 7 --data-dir "$data" --script "$script" 2>&1)
 status=$?
 want_status=$(sed -n 's/^# expect-exit: *//p' "$script" | head -1)

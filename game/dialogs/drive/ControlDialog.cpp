@@ -25,6 +25,7 @@
 #include "game/core/BroadcastMessageManager.h"
 #include "game/core/TimerManager.h"
 #include "game/dialogs/menu/MainMenuDialog.h"
+#include "game/guide/GuideEventManager.h"
 #include "game/dialogs/mission/NormalPickPatientPauseDialog.h"
 #include "game/dialogs/endless/EndlessPickPatientPauseDialog.h"
 #include "game/dialogs/notices/InformDialog.h"
@@ -273,7 +274,10 @@ void ControlDialog::TryStopBrake() {
 }
 
 void ControlDialog::GuideOpenMainmenu() {
-    HideByAnim([this] { ShowMainMenu(); });
+    HideByAnim([this] {
+        ShowMainMenu();
+        GuideEventManager::InvokeAfterShowMainMenuEvent();
+    });
 }
 
 void ControlDialog::ShowMainMenu() { MainMenuDialog::Instance().Show(true, 0); }

@@ -21,6 +21,7 @@
 #include "game/dialogs/mission/TaskNormalItem.h"
 #include "game/dialogs/mission/TaskSubDialog.h"
 #include "game/dialogs/settings/SettingDialog.h"
+#include "game/guide/GuideEventManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/sound/UISounds.h"
 #include "game/ui/AnimationEventLoader.h"
@@ -147,6 +148,11 @@ void MainMenuDialog::SwitchSubDialog(SubDIalogType subDIalogType) {
     if (_taskSubDialog->IsVisble()) return;
     _taskSubDialog->ShowByAnim();
     _garageSubDialog->Hide();
+}
+
+void MainMenuDialog::GuideOpenGarageDialog() {
+    SwitchSubDialog(SubDIalogType::Garage);
+    GuideEventManager::InvokeAfterShowGarageHandle();
 }
 
 std::string MainMenuDialog::MoneyText() const { return _txtMoney ? _txtMoney->text() : ""; }

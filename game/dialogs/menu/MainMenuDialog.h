@@ -36,6 +36,8 @@ public:
 
     void HideByAnim(std::function<void()> hideAnimEndHandle);
     void SwitchSubDialog(SubDIalogType subDIalogType);
+    // The guide's way into the garage: the garage page, then the guide is told.
+    void GuideOpenGarageDialog();
 
     TaskSubDialog* TaskPage() const { return _taskSubDialog.get(); }
     GarageSubDialog* GaragePage() const { return _garageSubDialog.get(); }

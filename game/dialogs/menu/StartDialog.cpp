@@ -12,6 +12,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/config/LanguageManager.h"
 #include "game/dialogs/drive/ControlDialog.h"
+#include "game/guide/GuideManager.h"
 #include "game/save/PlayerPrefsTools.h"
 #include "game/ui/AnimationEventLoader.h"
 #include "game/ui/LoadingResDialog.h"
@@ -63,6 +64,6 @@ void StartDialog::OnBtnClick(engine::Button* btn) {
     LoadingResDialog::Instance().PaddingLodingPoint()->CompeletePoint([this] {
         Hide();
         ControlDialog::Instance().Show(true, 0);
-        if (!PlayerPrefsTools::IsCompleteGuide()) engine::Log::Info("StartDialog", "the guide is not part of this build yet");
+        if (!PlayerPrefsTools::IsCompleteGuide()) GuideManager::Instance()->StartGuide();
     });
 }

@@ -14,6 +14,7 @@
 #include "game/config/MedicalMiniGameConfigContent.h"
 #include "game/core/TimerManager.h"
 #include "game/dialogs/notices/InformDialog.h"
+#include "game/guide/GuideEventManager.h"
 #include "game/minigame/MedicalMiniGame.h"
 #include "game/mission/MissionManager.h"
 #include "game/sound/UISounds.h"
@@ -117,6 +118,7 @@ void MedicalMiniGameDialog::OnCompleteThreatment() {
     _miniGameCompleteHandle = nullptr;
     if (handle) handle();
     _anim->Play(ANIM_NAME_OUT);
+    GuideEventManager::InvokeAfterMiniGameCompleteHandle();
 }
 
 void MedicalMiniGameDialog::CanvasHideLogic() {

@@ -51,6 +51,7 @@ TEST_F(CityScreenshotTest, StartScreenAndChaseViewShowTheCityAndTheAmbulance) {
     const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "rescue-drive";
     const fs::path dir = dataDir() / "shots";
     fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json") << "{\"IsCompleteGuide\": 1}\n";  // no first-run guide over the view
     // Seed 3 parks the ambulance on the lake road; the chase view then looks east along it. The boot's wait is
     // generous because a loaded machine can take over five seconds to reach the start screen.
     std::ofstream(dir / "play.txt") << "wait 12\nscreenshot " << (dir / "start.png").string()

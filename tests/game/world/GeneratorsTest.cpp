@@ -25,7 +25,7 @@ TEST_F(GeneratorsTest, CommittedWorldAssetsAreReproducedByteForByteAndNothingEls
     for (const char* g : {"tools/textures/gen_textures.py", "tools/sounds/gen_sounds.py", "tools/city/gen_city.py",
                           "tools/city/gen_vehicles.py", "tools/city/gen_props.py", "tools/mission/gen_mission_parts.py",
                           "tools/mission/gen_mission_panels.py", "tools/minigame/gen_medical_panel.py",
-                          "tools/mission/gen_endless_panels.py"}) {
+                          "tools/mission/gen_endless_panels.py", "tools/guide/gen_guide_panels.py"}) {
         const std::string cmd = "RD_ASSETS_OUT='" + out.string() + "' python3 '" + (repo / g).string() + "' > /dev/null";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << g;
     }
