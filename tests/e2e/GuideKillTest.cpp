@@ -1,5 +1,6 @@
-// GuideKillTest.cpp -- the first start's guide is killed (SIGKILL) as soon as each of its stages has appeared;
-// every time the next start from what the kill left on disk begins the guide again from its first stage.
+// GuideKillTest.cpp -- the first start's guide played to its end is not shown at the next start; killed (SIGKILL)
+// as soon as each of its stages has appeared, the next start from what the kill left on disk begins the guide
+// again from its first stage.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -74,7 +74,14 @@ TEST(GuideKillTest, AKillAtAnyStageLeavesDataFromWhichTheGuideStartsAgain) {
 
     const auto whole = PlayGame(root / "whole", kGuideScript);
     const auto stages = StagesSeen(whole);
-    ASSERT_GE(stages.size(), 4u) << "the guide script shows too few stages";
+    ASSERT_EQ(stages.size(), 9u) << "the guide script does not show every stage";
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(whole.back()["guide"]["inGuide"], false);
+    const auto second = PlayGame(root / "whole", again.string());
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0]["guide"]["inGuide"], false);
+    EXPECT_EQ(second[0]["dialogs"], nlohmann::json::array({"ControlDialog"}));
+    EXPECT_EQ(second[0]["plot"], nullptr);
     for (const std::string& stage : stages) {
         SCOPED_TRACE(stage);
         const fs::path data = root / stage;
