@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -14,22 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/PlayScript.h"
+
 namespace {
 std::vector<nlohmann::json> PlayScript(const std::string& script) {
-    auto data = std::filesystem::temp_directory_path() / ("rd-drive-e2e-" + std::to_string(::getpid()));
+    const auto data = std::filesystem::temp_directory_path() / ("rd-drive-e2e-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
-    // A returning player: the first-run guide is behind them.
-    std::filesystem::create_directories(data);
-    std::ofstream(data / "prefs.json") << "{\"IsCompleteGuide\": 1}\n";
-    const std::string cmd = "ALSOFT_DRIVERS=null " RD_BINARY_DIR "/rescue-drive --headless --seed 7 --data-dir " +
-                            data.string() + " --script " + script + " 2>/dev/null";
-    std::vector<nlohmann::json> dumps;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char line[1 << 16];
-        while (std::fgets(line, sizeof line, p))
-            if (line[0] == '{') dumps.push_back(nlohmann::json::parse(line));
-        ::pclose(p);
-    }
+    auto dumps = ::PlayScript(data, script);
     std::filesystem::remove_all(data);
     return dumps;
 }

@@ -252,19 +252,20 @@ def task_info_panel():
 
 
 def mission_info_panel():
-    # The overlay sits below the driving screen's top bar and lets touches through to the driving screen.
+    # The overlay stacks in the left column under the pause and rescue buttons, since the centre above the
+    # vehicle is where the chase view shows the guidance arrow; it lets touches through to the driving screen.
     return node("NormalPickPatientMissionInfoPanel", rect(stretch=True),
                 [{"type": "CanvasGroup", "blocksRaycasts": False}, anim("UI_ModeInfo_In", "UI_ModeInfo_Out")], [
-        node("InfoTime", rect((0.5, 1), (0, -162), (460, 76)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
-            node("UITitle", rect((0.5, 1), (0, -22), (440, 40)), [], [
-                icon("Icon", ICON_CLOCK, rect((0, 0.5), (70, 0), (36, 36)), 28),
-                node("TxtCountDown", rect((0.5, 0.5), (14, 0), (320, 40)), [text("", 30)])]),
-            node("UIProgBar", rect((0.5, 0), (0, 16), (420, 12)), [], [
+        node("InfoTime", rect((0, 1), (16, -100), (360, 76), (0, 1)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
+            node("UITitle", rect((0.5, 1), (0, -22), (340, 40)), [], [
+                icon("Icon", ICON_CLOCK, rect((0, 0.5), (30, 0), (36, 36)), 28),
+                node("TxtCountDown", rect((0.5, 0.5), (16, 0), (280, 40)), [text("", 30)])]),
+            node("UIProgBar", rect((0.5, 0), (0, 16), (320, 12)), [], [
                 node("BarLeft", fill_rect((0, 0), (0.5, 1)), [img(ORANGE, raycast=False, imageType="Filled",
                                                                fillMethod="Horizontal", fillOrigin=1, fillAmount=1)]),
                 node("BarRight", fill_rect((0.5, 0), (1, 1)), [img(ORANGE, raycast=False, imageType="Filled",
                                                                 fillMethod="Horizontal", fillOrigin=0, fillAmount=1)])])]),
-        node("ProcessitemContent", rect((0.5, 1), (0, -236), (460, 60)))])
+        node("ProcessitemContent", rect((0, 1), (16, -184), (360, 60), (0, 1)))])
 
 
 def sound_switch():
@@ -292,20 +293,21 @@ def pause_panel():
 
 def settle_panel():
     return window_root("NormalPickPatientSettlePanel", ("UI_Window_Role_In", "UI_Window_Role_Out"), [
-        node("Role", rect((0.5, 0.5), (0, 250), (150, 150)), [img(GREEN, SPRITE_CIRCLE, raycast=False)], [
-            icon("Icon", ICON_TROPHY, rect((0.5, 0.5), (0, 0), (100, 100)), 80, GOLD)]),
         window((780, 520), [
             title_band(780, GREEN),
             record_lines(-110, True),
-            node("TxtContent", rect((0.5, 0.5), (0, 70), (680, 44)), [text("", 28)]),
-            node("TxtInfo", rect((0.5, 0.5), (0, 20), (680, 44)), [text("", 30, color=WHITE)]),
-            bonus_block(-50),
-            node("TxtNoBouns", rect((0.5, 0.5), (0, -50), (640, 40)), [text("", 24, color=ORANGE)]),
+            node("TxtContent", rect((0.5, 0.5), (0, 40), (680, 44)), [text("", 28)]),
+            node("TxtInfo", rect((0.5, 0.5), (0, -5), (680, 44)), [text("", 30, color=WHITE)]),
+            bonus_block(-75),
+            node("TxtNoBouns", rect((0.5, 0.5), (0, -75), (640, 40)), [text("", 24, color=ORANGE)]),
             btn("BtnConfirm", rect((0.5, 0), (-150, 60), (260, 80)), ACCENT, 32),
             btn("BtnConfirmCenter", rect((0.5, 0), (0, 60), (280, 80)), GREEN, 34),
             btn("BtnVideo", rect((0.5, 0), (150, 60), (260, 80)), ORANGE, 24),
             close_button(rect((1, 1), (-30, -34), (48, 48)))]),
-        node("UIEffect", rect(stretch=True), [], [node("GetMoneyFxPos", rect((0.5, 0.5), (120, -50), (10, 10)))])])
+        # A trophy badge over the title band's left end.
+        node("Role", rect((0.5, 0.5), (-330, 226), (104, 104)), [img(GOLD, SPRITE_CIRCLE, raycast=False)], [
+            icon("Icon", ICON_TROPHY, rect((0.5, 0.5), (0, 0), (70, 70)), 56, [0.55, 0.35, 0.02, 1])]),
+        node("UIEffect", rect(stretch=True), [], [node("GetMoneyFxPos", rect((0.5, 0.5), (120, -75), (10, 10)))])])
 
 
 def failed_panel():
@@ -325,8 +327,8 @@ def window_clips():
     return [clip("UI_Window_Role_In", 0.35, [fade("", 0, 1, 0.25)] + pop("Window", 0.35) +
                  pop("Role", 0.35)),
             clip("UI_Window_Role_Out", 0.25, [fade("", 1, 0, 0.25)] + scale_to("Window", 1, 0.9, 0.25)),
-            clip("UI_ModeInfo_In", 0.3, [fade("", 0, 1, 0.3),
-                                         curve("InfoTime", "anchoredPosition.y", [[0, -60], [0.3, -162]])]),
+            # A scale pop, not a slide: the clip is shared by overlays that sit in different places.
+            clip("UI_ModeInfo_In", 0.3, [fade("", 0, 1, 0.3)] + pop("InfoTime", 0.3)),
             clip("UI_ModeInfo_Out", 0.25, [fade("", 1, 0, 0.25)])]
 
 

@@ -4,7 +4,7 @@ template (assets/UIComponet/TaskAimItem.json) and the lines' clips TaskAimIn and
 
 Run from the repository root: python3 tools/mission/gen_mission_parts.py
 Layout on the 1280x720 reference canvas: the lines stack down the left edge, under the pause and rescue
-buttons and above the steering controls.
+buttons and the mission's countdown, above the steering controls.
 """
 import json
 import os
@@ -21,7 +21,7 @@ LINE_W, LINE_H = 360, 54
 
 def task_aim_panel():
     return node("TaskAimPanel", rect(stretch=True), [{"type": "CanvasGroup", "blocksRaycasts": False}], [
-        node("TaskAimItemContent", rect((0, 1), (16, -104), (LINE_W, 4 * LINE_H), (0, 1)))])
+        node("TaskAimItemContent", rect((0, 1), (16, -252), (LINE_W, 4 * LINE_H), (0, 1)))])
 
 
 def task_aim_item():

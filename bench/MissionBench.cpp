@@ -1,0 +1,131 @@
+// MissionBench.cpp -- the first task played from the task list to its settlement: the cost of a frame while
+// the mission runs (overlay, objective lines, arrow, job triggers and patient, the treatment) against a frame
+// of free driving, headless; and the same mission rendered in a window at 1280x720.
+// Run: build/rd_bench --benchmark_filter=MissionHeadless
+//      xvfb-run -s "-screen 0 1280x720x24" build/rd_bench --benchmark_filter=MissionRendered
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "app/ScriptRunner.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/BackendFactory.h"
+#include "engine/platform/DataDir.h"
+#include "game/flow/GameBoot.h"
+#include "game/mission/Mission.h"
+#include "game/mission/MissionManager.h"
+
+namespace {
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+constexpr const char* kMissionScript = RD_SOURCE_DIR "/tests/e2e/task1001_road.txt";
+constexpr const char* kFreeScript = RD_SOURCE_DIR "/tests/e2e/free_drive_60s.txt";
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double WallMs(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+bool MissionRuns() {
+    Mission* m = MissionManager::Instance()->CurMission.get();
+    return m && m->CurMissionState == MissionState::Execute;
+}
+
+bool FreeDriving() { return Time::unscaledTime() > 8.5; }  // the free-drive script rolls from here on
+
+// Plays a script from a fresh data directory on the current backend; the frames for which `measured` holds are
+// timed, in main-thread CPU ms (`cpu`) and wall ms (`wall`). False, with the error set on the state, on failure.
+bool Play(benchmark::State& state, const char* path, const std::function<bool()>& measured, std::vector<double>& cpu,
+          std::vector<double>& wall) {
+    const auto data = std::filesystem::temp_directory_path() / "rd-bench-mission";
+    Application::Reset();
+    Resources::SetRoot(RD_SOURCE_DIR "/assets");
+    std::filesystem::remove_all(data);
+    DataDir::Set(data);
+    Random::Seed(7);
+    Log::SetQuiet(true);
+    std::string error;
+    auto script = app::ScriptRunner::FromFile(path, error);
+    if (!script) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    script->Attach();
+    if (!game::Boot(error)) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    cpu.reserve(1 << 16);
+    wall.reserve(1 << 16);
+    while (!script->finished()) {
+        const bool timed = measured();
+        const double c0 = ThreadCpuMs();
+        const auto t0 = Clock::now();
+        Application::Frame(1.0f / 60.0f);
+        if (timed) {
+            cpu.push_back(ThreadCpuMs() - c0);
+            wall.push_back(WallMs(t0));
+        }
+    }
+    const bool ok = !script->failed();
+    if (!ok) state.SkipWithError(script->error().c_str());
+    Application::Reset();
+    std::filesystem::remove_all(data);
+    return ok;
+}
+
+void BM_MissionHeadless(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<double> freeCpu, freeWall, missionCpu, missionWall;
+        Application::SetBackend(std::make_unique<HeadlessBackend>());
+        if (!Play(state, kFreeScript, FreeDriving, freeCpu, freeWall)) return;
+        Application::SetBackend(std::make_unique<HeadlessBackend>());
+        if (!Play(state, kMissionScript, MissionRuns, missionCpu, missionWall)) return;
+        const double freeMs = Percentile(freeCpu, 0.5), missionMs = Percentile(missionCpu, 0.5);
+        state.counters["free_frames"] = static_cast<double>(freeCpu.size());
+        state.counters["mission_frames"] = static_cast<double>(missionCpu.size());
+        state.counters["free_cpu_median_ms"] = freeMs;
+        state.counters["mission_cpu_median_ms"] = missionMs;
+        state.counters["mission_over_free"] = freeMs > 0 ? missionMs / freeMs : 0;
+    }
+}
+BENCHMARK(BM_MissionHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MissionRendered(benchmark::State& state) {
+    WindowOptions o;
+    o.vsync = false;  // the work, not the display's pace
+    std::string why;
+    auto window = BackendFactory::CreateWindowed(o, why);
+    if (!window) return state.SkipWithError(("no window: " + why).c_str());
+    Application::SetBackend(std::move(window));
+    for (auto _ : state) {
+        std::vector<double> cpu, wall;
+        if (!Play(state, kMissionScript, MissionRuns, cpu, wall)) return;
+        state.counters["frames"] = static_cast<double>(wall.size());
+        state.counters["frame_median_ms"] = Percentile(wall, 0.5);
+        state.counters["frame_p90_ms"] = Percentile(wall, 0.9);
+    }
+    Application::Reset();
+}
+BENCHMARK(BM_MissionRendered)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
