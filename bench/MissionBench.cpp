@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -60,6 +61,8 @@ bool Play(benchmark::State& state, const char* path, const std::function<bool()>
     Application::Reset();
     Resources::SetRoot(RD_SOURCE_DIR "/assets");
     std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "prefs.json") << "{\"IsCompleteGuide\": 1}\n";  // a returning player, past the guide
     DataDir::Set(data);
     Random::Seed(7);
     Log::SetQuiet(true);
