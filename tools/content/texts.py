@@ -221,7 +221,7 @@ CONTENT_TEXTS = {
     6003003: ("这是任务列表。选中第一个任务，然后点击出发。", "This is the mission list. Pick the first mission, then tap Go."),
     6003004: ("出车前先系好安全带，系好后发动机才会启动。", "Buckle up before you drive. The engine only starts once your seat belt is on."),
     6003005: ("把挡位拨到D挡就能前进。踩下油门，跟着箭头去找病人。", "Shift into D to move forward. Hit the gas and follow the arrow to the patient."),
-    6003006: ("到了！先给病人做急救处理：指针扫过色块时，按下相同颜色的按钮。", "You're here! Time to treat the patient: when the pointer sweeps over a coloured arc, press the button of the same colour."),
+    6003006: ("到了！先给病人急救：指针扫过色块时，按下同样颜色的按钮。", "You're here! Time to treat the patient: when the pointer sweeps over a coloured arc, press the button of the same colour."),
     6003007: ("处理完毕，病人已经上车。跟着箭头尽快把病人送回医院！", "Treatment done and the patient is on board. Follow the arrow back to the hospital, fast!"),
     6003008: ("干得漂亮，第一位病人平安送到了！", "Great job. Your first patient made it safely!"),
     6003009: ("任务奖励的金币可以用来升级救护车。打开主菜单，去车库看看吧。", "You can spend your reward on upgrades. Open the main menu and visit the garage."),

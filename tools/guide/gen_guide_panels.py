@@ -114,11 +114,12 @@ def explain_panel():
     ok = node("BtnOk", rect((0.5, 0), (0, 58), (260, 76)), [img(ACCENT, SPRITE_ROUND), {"type": "MultiImageButton"}], [
         label("TxtBtn", "", 32)])
     info = node("ExplainInfo", rect(stretch=True), [{"type": "CanvasGroup"}, anim("ChangeGuideExplain")], [
-        node("Frame", rect((0.5, 1), (0, -250), (500, 290)), [img([0, 0, 0, 0.35], SPRITE_ROUND, raycast=False)]),
-        node("ImgGuide", rect((0.5, 1), (0, -250), (480, 270)), [img(WHITE, raycast=False)]),
-        node("TxtContent", rect((0.5, 0), (0, 178), (680, 104)), [dict(text("", 26, "MiddleCenter", SOFT), wrap=True)]),
+        node("Frame", rect((0.5, 1), (0, -226), (452, 263)), [img([0, 0, 0, 0.35], SPRITE_ROUND, raycast=False)]),
+        node("ImgGuide", rect((0.5, 1), (0, -226), (432, 243)), [img(WHITE, raycast=False)]),
+        # Room for four lines below the picture: the longer English pages wrap that far.
+        node("TxtContent", rect((0.5, 0), (0, 202), (690, 140)), [dict(text("", 24, "MiddleCenter", SOFT), wrap=True)]),
         ok])
-    window = node("Window", rect((0.5, 0.5), (0, 0), (760, 600)), [img(DARK, SPRITE_ROUND)], [
+    window = node("Window", rect((0.5, 0.5), (0, 0), (760, 640)), [img(DARK, SPRITE_ROUND)], [
         node("Title", rect((0.5, 1), (0, -40), (760, 80)), [img(ACCENT, SPRITE_ROUND, raycast=False)], [
             label("TxtTitle", "", 34)]),
         info])
