@@ -58,7 +58,7 @@ void MedicalMiniGameDialog::Init() {
     events->AddAnimationEvent(clip(MINI_GAME_OUT), 1, [this] {
         if (_onMiniGameOutEndHandle) _onMiniGameOutEndHandle();
     });
-    _guideLockPause = false;
+    // The guide's pause lock is left as it is: the guide sets it before this screen is first made.
 }
 
 void MedicalMiniGameDialog::StartMiniGame(const MedicalMiniGameConfigContent& content, MiniGameCompleteHandle completeHandle) {

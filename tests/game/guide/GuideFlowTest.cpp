@@ -17,7 +17,9 @@
 #include "game/dialogs/guide/PlotDialog.h"
 #include "game/dialogs/menu/MainMenuDialog.h"
 #include "game/dialogs/minigame/MedicalMiniGameDialog.h"
+#include "game/dialogs/mission/NormalPickPatientPauseDialog.h"
 #include "game/dialogs/mission/NormalPickPatientTaskInfoDialog.h"
+#include "game/dialogs/notices/InformDialog.h"
 #include "game/config/JobPickPatientContent.h"
 #include "game/config/MissionContent.h"
 #include "game/flow/GameBoot.h"
@@ -143,6 +145,11 @@ protected:
         ReadStory(1006);
         CloseExplanation(1002);
         ASSERT_TRUE(MedicalMiniGameDialog::Instance().IsVisble());
+        // The treatment's pause is locked too, although its screen was made only now, after the guide began.
+        RunSeconds(1);
+        EXPECT_EQ(TapPath("MedicalMiniGameDialog/BthPause"), "");
+        EXPECT_TRUE(InformDialog::Instance().IsVisble());
+        EXPECT_FALSE(NormalPickPatientPauseDialog::Exists() && NormalPickPatientPauseDialog::Instance().IsVisble());
         TreatmentAutoPlayer treat(false);
         std::string why;
         ASSERT_TRUE(WaitUntil([&] { return treat.Tick(why) != TreatmentAutoPlayer::Status::Running; }, 90)) << why;
