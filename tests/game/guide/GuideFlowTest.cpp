@@ -11,6 +11,7 @@
 #include "engine/platform/DataDir.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/dialogs/drive/ControlDialog.h"
+#include "game/dialogs/garage/GarageSubDialog.h"
 #include "game/dialogs/guide/GuideDialog.h"
 #include "game/dialogs/guide/GuideExplainDialog.h"
 #include "game/dialogs/guide/GuideStageSubDialog.h"
@@ -18,6 +19,7 @@
 #include "game/dialogs/menu/MainMenuDialog.h"
 #include "game/dialogs/minigame/MedicalMiniGameDialog.h"
 #include "game/dialogs/mission/NormalPickPatientPauseDialog.h"
+#include "game/dialogs/mission/TaskSubDialog.h"
 #include "game/dialogs/mission/NormalPickPatientTaskInfoDialog.h"
 #include "game/dialogs/notices/InformDialog.h"
 #include "game/config/JobPickPatientContent.h"
@@ -173,6 +175,8 @@ protected:
         ASSERT_EQ(TapPath("GuideDialog/GuideGoGarage/Step2/BtnGarage"), "");
 
         enter(GuideStage::GuideInGarage);
+        EXPECT_TRUE(MainMenuDialog::Instance().GaragePage()->IsVisble());
+        EXPECT_FALSE(MainMenuDialog::Instance().TaskPage()->IsVisble());
         ReadStory(1010);
         enter(GuideStage::GuideBackToFree);
         EXPECT_TRUE(ControlDialog::Instance().IsVisble());
