@@ -28,7 +28,6 @@ public:
     void AfterHide() override;
     void RecycleCom() override;
     void Update() override;
-    size_t HintCount() const { return _hints.size(); }
 
 protected:
     // Resolves the real widget a copy stands for; null while it does not exist.
