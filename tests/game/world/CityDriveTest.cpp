@@ -50,7 +50,7 @@ public:
         float run = 0;
         for (size_t i = 1; i + 1 < path_.size(); ++i) {
             run += (path_[i] - path_[i - 1]).Length();
-            if (std::fabs(s - run) < 25) return 8.3f;  // 30 km/h round the corner
+            if (std::fabs(s - run) < 25) return 5.6f;  // 20 km/h round a right-angle corner, within a van's grip
         }
         return 14;
     }
