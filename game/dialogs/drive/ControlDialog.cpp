@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@
 #include "game/controls/ControlModeLine.h"
 #include "game/controls/GearSelect.h"
 #include "game/controls/HudKeyboardInput.h"
+#include "game/controls/InputAxes.h"
 #include "game/core/BroadcastMessageManager.h"
 #include "game/core/TimerManager.h"
 #include "game/dialogs/menu/MainMenuDialog.h"
@@ -158,6 +160,7 @@ void ControlDialog::AfterHide() {
     SwitchControlMode(-1);
     _miniMapSubDialog->Hide();
     _hudKeyboardInput->ReleaseAll();
+    if (_carPhoneInput) _carPhoneInput->HandBakeAxis = 0;
 }
 
 void ControlDialog::SwitchControlMode(int mode) {
@@ -183,6 +186,9 @@ void ControlDialog::Update() {
         if (p <= 0) _durbleFlashTxt->OpenFlash();
         else _durbleFlashTxt->CloseFlash();
     }
+    // No widget carries the hand brake: its key or pad button acts straight on the input while driving.
+    if (_carPhoneInput)
+        _carPhoneInput->HandBakeAxis = vm->HaveFastenBelt && engine::Input::GetButton(InputAxes::HandBake) ? 1.0f : 0.0f;
     UpdateMoneyShow();
     if (_isNeedSyncRescueTime) _txtBtnRescure->SetText(FormatRescueTime(vm->ResuceServiceWaitTime()));
 }
