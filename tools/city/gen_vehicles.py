@@ -30,7 +30,8 @@ class Model:
         self.brake, self.bar = Mesh(), Mesh()
 
     def box(self, part, c, s, faces="all"):
-        getattr(self, part).box(c, s, faces=faces)
+        # the body panels are finely divided, so a hit dents them where it lands
+        getattr(self, part).box(c, s, faces=faces, cell=0.3 if part == "body" else 0.0)
 
 
 def cross_panels(m, x, y, z, size, sides=True, back=True):
@@ -226,6 +227,7 @@ def vehicle(name, build, size, radius, axles, track, mass, top_speed, steer_lock
         {"type": "GearBox"},
         {"type": "VehicleData", "arrowOffset": [0, round(H + 0.9, 1), 0]},
         {"type": "VehicleImpact"},
+        {"type": "VehicleCrashFeedback"},
         {"type": "VehicleSkin"},
         {"type": "VehicleLight"},
         {"type": "AmbulanceAudioController"},
