@@ -92,6 +92,8 @@ void ControlDialog::Init() {
     _imgDurable = GetCom<engine::Image>("InfoDurable/UIProgBar/Bar");
     _txtMoney = GetCom<engine::Text>("InfoMoney/TxtValue");
     _txtBtnSafety = GetCom<engine::Text>("BtnSafety/TxtBtn");
+    _txtBrake = GetCom<engine::Text>("BtnBrake/Txt");
+    _txtGas = GetCom<engine::Text>("BtnGas/Txt");
     _anim = root.GetComponent<engine::Animation>();
 
     _gearSelect = std::make_unique<GearSelect>(*FindNode("GearSelect"), [this](TransmissionGearSelector g) { ChangeGearSelector(g); });
@@ -134,6 +136,8 @@ void ControlDialog::AfterShow() {
     _brakeUpEventDontInvoke = false;
     _txtSpeedTitle->SetText(LanguageManager::Instance().GetValue(1015002));
     _txtBtnSafety->SetText(LanguageManager::Instance().GetValue(TXT_FASTEN_BELT));
+    _txtBrake->SetText(LanguageManager::Instance().GetValue(TXT_BRAKE));
+    _txtGas->SetText(LanguageManager::Instance().GetValue(TXT_GAS));
     _miniMapSubDialog->Show();
     VehicleManager* vm = VehicleManager::Instance();
     _carPhoneInput = vm->CarPhoneInput.get();
