@@ -94,8 +94,10 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "rescue-drive: %s\n", error.c_str());
         return 3;
     }
+    // A script plays on the fixed frame time of a headless run, in a window too: the same script then gives the
+    // same drive, frame for frame, whatever the machine's drawing speed.
     for (long frame = 0; opts->frames < 0 || frame < opts->frames; ++frame) {
-        if (!Application::Frame()) break;
+        if (!(script ? Application::Frame(1.0f / 60.0f) : Application::Frame())) break;
         if (script && script->finished() && opts->frames < 0) break;
     }
     // Close the sound device before the statics go: the scene's players then find it already gone.

@@ -29,6 +29,15 @@ std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direc
     return hit;
 }
 
+std::optional<RaycastHit> Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
+                                              uint32_t layerMask) {
+    Vec3 dir = direction.Normalized();
+    if (dir.SqrLength() == 0 || !(maxDistance > 0) || !std::isfinite(maxDistance)) return std::nullopt;
+    RaycastHit hit;
+    if (!PhysicsWorld::Get().SphereTest(origin, origin + dir * maxDistance, radius, layerMask, hit)) return std::nullopt;
+    return hit;
+}
+
 Vec3 Physics::gravity() { return FromBt(PhysicsWorld::Get().world().getGravity()); }
 
 }  // namespace engine

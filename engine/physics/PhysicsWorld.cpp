@@ -387,6 +387,15 @@ bool PhysicsWorld::RayTest(const Vec3& from, const Vec3& to, uint32_t layerMask,
     return caster.Cast(bt_->broadphase, from, to, hit);
 }
 
+bool PhysicsWorld::SphereTest(const Vec3& from, const Vec3& to, float radius, uint32_t layerMask, RaycastHit& hit) {
+    Flush();
+    RayCaster caster;
+    caster.layerMask = layerMask;
+    caster.hitTriggers = false;
+    caster.radius = std::max(radius, 0.0f);
+    return caster.Cast(bt_->broadphase, from, to, hit);
+}
+
 namespace {
 const bool g_registered = [] {
     Application::AddSystem(Phase::PhysicsStep, 0, "physics", [] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); });

@@ -41,6 +41,8 @@ public:
     // Nearest hit on the segment, skipping `ignore` (a body's own object) and, unless asked, triggers.
     bool RayTest(const Vec3& from, const Vec3& to, uint32_t layerMask, bool hitTriggers,
                  const btCollisionObject* ignore, RaycastHit& hit);
+    // The same for a sphere of the radius swept along the segment (hit.point is the sphere's centre on contact).
+    bool SphereTest(const Vec3& from, const Vec3& to, float radius, uint32_t layerMask, RaycastHit& hit);
     // Drops everything (the engine's reset).
     void Reset();
 

@@ -1,4 +1,4 @@
-// RayCaster.cpp -- slab test for boxes, quadratic for spheres, per part of a compound body.
+// RayCaster.cpp -- slab test for boxes, quadratic for spheres, per part of a compound body; grown for sphere casts.
 #include "engine/physics/RayCaster.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -14,13 +14,19 @@
 namespace engine {
 namespace {
 
-// Distance along the unit ray to where it enters the shape, and the outward normal there (shape frame).
-bool intersect(const btCollisionShape& shape, const btVector3& o, const btVector3& d, float maxT, float& t,
+// Distance along the unit ray to where it enters the shape grown by `grow`, and the outward normal there (shape
+// frame).
+bool intersect(const btCollisionShape& shape, const btVector3& o, const btVector3& d, float maxT, float grow, float& t,
                btVector3& normal) {
     if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-        const float r = static_cast<const btSphereShape&>(shape).getRadius();
+        const float r = static_cast<const btSphereShape&>(shape).getRadius() + grow;
         const float b = o.dot(d), c = o.dot(o) - r * r;
-        if (c <= 0) return false;  // starts inside
+        if (c <= 0) {  // starts inside
+            if (grow <= 0) return false;
+            t = 0;
+            normal = -d;
+            return true;
+        }
         const float disc = b * b - c;
         if (disc < 0) return false;
         t = -b - std::sqrt(disc);
@@ -29,7 +35,12 @@ bool intersect(const btCollisionShape& shape, const btVector3& o, const btVector
         return true;
     }
     if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-    const btVector3 h = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+    const btVector3 h = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin() + btVector3(grow, grow, grow);
+    if (grow > 0 && std::fabs(o.x()) <= h.x() && std::fabs(o.y()) <= h.y() && std::fabs(o.z()) <= h.z()) {
+        t = 0;
+        normal = -d;
+        return true;
+    }
     float tNear = -BT_LARGE_FLOAT, tFar = BT_LARGE_FLOAT;
     int axis = -1;
     for (int i = 0; i < 3; ++i) {
@@ -74,7 +85,7 @@ struct Walk : btBroadphaseRayCallback {
         const btTransform inv = world.inverse();
         float t;
         btVector3 n;
-        if (!intersect(shape, inv * from, inv.getBasis() * dir, best, t, n)) return;
+        if (!intersect(shape, inv * from, inv.getBasis() * dir, best, caster.radius, t, n)) return;
         best = t;
         m_lambda_max = t;
         hitCollider = c;
@@ -103,7 +114,8 @@ bool RayCaster::Cast(btBroadphaseInterface& broadphase, const Vec3& from, const 
     const float len = seg.Length();
     if (len <= 0) return false;
     Walk walk(*this, ToBt(from), ToBt(seg / len), len);
-    broadphase.rayTest(walk.from, ToBt(to), walk);
+    const btVector3 r(radius, radius, radius);
+    broadphase.rayTest(walk.from, ToBt(to), walk, -r, r);
     if (!walk.hitCollider) return false;
     hit.distance = walk.best;
     hit.point = from + seg / len * walk.best;

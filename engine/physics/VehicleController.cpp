@@ -19,7 +19,11 @@ namespace engine {
 RD_REGISTER_COMPONENT(VehicleController);
 
 namespace {
-constexpr float kSlideFriction = 0.8f;  // a locked tyre's share of the peak grip
+constexpr float kSlideFriction = 0.85f;  // a locked or fully sliding tyre's share of the peak grip
+constexpr float kSideSlideGrip = 0.9f;  // a tyre sliding sideways at speed: its share of the peak grip
+constexpr float kSlideOnset = 0.5f;     // m/s of sideways slide where the grip starts to fall off the peak
+constexpr float kSlideSpan = 2.5f;      // m/s more until it is down to its sliding share
+constexpr float kBrakeSqueal = 0.3f;    // share of the rolling speed heard as slide when braking at the limit
 constexpr float kBumpStop = 10;         // spring multiple once the travel is used up
 constexpr Vec3 kGravity{0, -9.81f, 0};
 
@@ -57,6 +61,7 @@ void VehicleController::Deserialize(const FieldReader& f) {
     f.Get("topSpeed", topSpeed_);
     f.Get("reverseTopSpeed", reverseTopSpeed_);
     f.Get("handBrakeForce", handBrakeForce_);
+    f.Get("engineBraking", engineBraking_);
     f.Get("rollInfluence", rollInfluence_);
     f.Get("rollingResistance", rollingResistance_);
     f.Get("airDrag", airDrag_);
@@ -166,7 +171,7 @@ void VehicleController::suspension(Rigidbody& rb, float dt) {
     for (size_t i = 0; i + 1 < wheels_.size(); i += 2) {
         Wheel& l = wheels_[i];
         Wheel& r = wheels_[i + 1];
-        const float f = (l.compression - r.compression) / suspensionDistance_ * tuning_.antiRoll;
+        const float f = (l.compression - r.compression) * tuning_.antiRoll;
         if (l.grounded) l.load = std::max(l.load + f, 0.0f);
         if (r.grounded) r.load = std::max(r.load - f, 0.0f);
     }
@@ -181,11 +186,13 @@ void VehicleController::tyres(Rigidbody& rb, float dt) {
     const float spd = Vec3::Dot(rb.velocity(), fwd);
     const float steerDeg = steer_ * steerAngleNow(std::fabs(spd));
     int grounded = 0, driven = 0, handBraked = 0;
+    float totalLoad = 0;
     for (const Wheel& w : wheels_) {
         if (!w.grounded) continue;
         ++grounded;
         driven += w.drive;
         handBraked += w.handBrake;
+        totalLoad += w.load;
     }
     if (grounded == 0) {
         for (Wheel& w : wheels_) updateVisual(w, w.steer ? steerDeg : 0.0f, 0.0f, dt);
@@ -193,11 +200,7 @@ void VehicleController::tyres(Rigidbody& rb, float dt) {
     }
     const float share = rb.mass() / static_cast<float>(grounded);  // mass each tyre stops or turns
     const Vec3 com = rb.worldCenterOfMass();
-    const float brakeDemand = brake_ * tuning_.maxBrakeForce / static_cast<float>(grounded);
-    // 0 while the brake stays below the force of maximum slip, 1 once the tyres slide fully.
-    const float sliding = tuning_.brakeForceToMaxSlip > 0
-                              ? Mathf::Clamp01((brakeDemand - tuning_.brakeForceToMaxSlip) / tuning_.brakeForceToMaxSlip)
-                              : (brakeDemand > 0 ? 1.0f : 0.0f);
+    const float brakeTotal = brake_ * tuning_.maxBrakeForce;
     // Full drive force up to forceCurve x top speed, then falling to none at the top speed.
     float drive = 0;
     if (throttle_ != 0 && driven > 0) {
@@ -206,6 +209,10 @@ void VehicleController::tyres(Rigidbody& rb, float dt) {
         const float fade = s <= full ? 1.0f : Mathf::Clamp01((1 - s) / (1 - full));
         drive = throttle_ * tuning_.maxDriveForce * fade / static_cast<float>(driven);
     }
+    // Off the throttle the engine holds the driven wheels back, fading out at walking pace.
+    const float engineHold = std::fabs(throttle_) < 0.01f && driven > 0
+                                 ? engineBraking_ / static_cast<float>(driven) * Mathf::Clamp01(std::fabs(spd) / 3)
+                                 : 0.0f;
 
     for (Wheel& w : wheels_) {
         const float wheelSteer = w.steer ? steerDeg : 0.0f;
@@ -221,10 +228,20 @@ void VehicleController::tyres(Rigidbody& rb, float dt) {
         const float vl = Vec3::Dot(pv, wf), vs = Vec3::Dot(pv, ws);
         const float grip = tuning_.tireFriction * w.load;
 
-        // Rolling: drive, then brakes and rolling resistance holding the wheel up to their force; the side
-        // slide taken out in part each step; all within the friction circle.
+        // The brakes are proportioned to the load each tyre carries, so the front ones, pressed down when
+        // braking, do the most and no tyre runs out of grip long before the others.
+        const float brakeDemand = totalLoad > 0 ? brakeTotal * w.load / totalLoad : 0.0f;
+        // 0 while the brake stays below the force of maximum slip, 1 once the tyre slides fully.
+        float locked = tuning_.brakeForceToMaxSlip > 0
+                           ? Mathf::Clamp01((brakeDemand - tuning_.brakeForceToMaxSlip) / tuning_.brakeForceToMaxSlip)
+                           : (brakeDemand > 0 ? 1.0f : 0.0f);
+        // The hand brake locks its wheels while they roll; at a standstill it just holds them.
+        if (w.handBrake) locked = std::max(locked, handBrake_ * Mathf::Clamp01((std::fabs(vl) - 0.5f) / 1.0f));
+
+        // Rolling: drive, then brakes, engine braking and rolling resistance holding the wheel up to their force;
+        // the side slide taken out in part each step; all within the friction circle.
         const float wheelDrive = w.drive ? drive : 0.0f;
-        float hold = brakeDemand + rollingResistance_ * w.load;
+        float hold = brakeDemand + rollingResistance_ * w.load + (w.drive ? engineHold : 0.0f);
         if (w.handBrake && handBraked > 0) hold += handBrake_ * handBrakeForce_ / static_cast<float>(handBraked);
         // What holds this tyre's share still: its rolling taken out, and the pull of gravity along the ground.
         const float stillX = -vl * share / dt - Vec3::Dot(kGravity, wf) * share;
@@ -232,12 +249,17 @@ void VehicleController::tyres(Rigidbody& rb, float dt) {
         float fx = wheelDrive + std::clamp(stillX - wheelDrive, -hold, hold);
         float fy = stillY;
         const float mag = std::sqrt(fx * fx + fy * fy);
+        float used = grip > 0 ? mag / grip : 0.0f;
         if (mag > grip && mag > 0) {
-            fx *= grip / mag;
-            fy *= grip / mag;
+            // Past the peak the tyre slides, and the faster it slides the less it grips: a car pushed beyond
+            // its limit drifts wide until the driver eases off.
+            const float cap = grip * Mathf::Lerp(1.0f, kSideSlideGrip, Mathf::Clamp01((std::fabs(vs) - kSlideOnset) / kSlideSpan));
+            fx *= cap / mag;
+            fy *= cap / mag;
+            used = 1;
         }
-        if (sliding > 0) {
-            // Sliding: friction against the slip, never more than would stop this tyre's share in a step.
+        if (locked > 0) {
+            // Locked: friction against the slip, never more than would stop this tyre's share in a step.
             float sx = 0, sy = 0;
             const float slip = std::sqrt(vl * vl + vs * vs);
             if (slip > 1e-4f) {
@@ -245,14 +267,16 @@ void VehicleController::tyres(Rigidbody& rb, float dt) {
                 sx = -vl / slip * f;
                 sy = -vs / slip * f;
             }
-            fx += (sx - fx) * sliding;
-            fy += (sy - fy) * sliding;
+            fx += (sx - fx) * locked;
+            fy += (sy - fy) * locked;
         }
         // Tyre forces act between the contact and the centre of mass height, as rollInfluence says.
         const Vec3 at = w.hitPoint + up * (Vec3::Dot(com - w.hitPoint, up) * (1 - rollInfluence_));
         rb.AddForceAtPosition(wf * fx + ws * fy, at);
-        w.slip = std::fabs(vs) + std::fabs(vl) * sliding;
-        updateVisual(w, wheelSteer, vl * (1 - sliding), dt);
+        // What the tyre sound follows: sideways sliding, locked wheels, and braking close to the grip's end.
+        const float squeal = brakeDemand > 0 ? Mathf::Clamp01((used - 0.75f) / 0.2f) * kBrakeSqueal : 0.0f;
+        w.slip = std::fabs(vs) + std::fabs(vl) * std::max(locked, squeal);
+        updateVisual(w, wheelSteer, vl * (1 - locked), dt);
     }
 }
 

@@ -15,22 +15,21 @@ class Rigidbody;
 // Defaults are the first ambulance's at level 0.
 struct VehicleTuning {
     // Peak friction coefficient of every tyre: the most force a tyre transmits (drive, brake and cornering
-    // together) is tireFriction x its load. 1.0 is a road tyre on dry asphalt; a sliding tyre gets 80 % of it.
-    float tireFriction = 1.0f;
-    // Anti-roll bar force per axle (N) per unit difference of the two wheels' suspension compression, measured
-    // as a share of the travel (0..1): it pushes the compressed side up and pulls the other down, so the body
-    // leans less in corners.
-    float antiRoll = 6000;
+    // together) is tireFriction x its load. 0.8 is a van on dry asphalt; a sliding tyre gets 85 % of it.
+    float tireFriction = 0.8f;
+    // Anti-roll bar stiffness per axle (N per metre the two wheels' suspension compressions differ): it pushes
+    // the compressed side up and pulls the other down, so the body leans less in corners.
+    float antiRoll = 8000;
     // Total drive force at the driven wheels at full throttle (N).
     float maxDriveForce = 5200;
     // Share of the top speed (0..1) up to which the full drive force holds; above it the force falls linearly
     // to nothing at the top speed. A smaller value makes the force fade earlier.
     float forceCurve = 0.5f;
-    // Total brake force of all wheels at full brake (N), limited by each tyre's grip.
-    float maxBrakeForce = 7000;
+    // Total brake force of all wheels at full brake (N), shared by the load on each tyre and limited by its grip.
+    float maxBrakeForce = 11000;
     // Brake force per wheel (N) that takes its tyre to the maximum slip. Braking harder than this makes the
     // tyre slide, fully so at twice this force: it then brakes and steers with sliding friction only.
-    float brakeForceToMaxSlip = 1600;
+    float brakeForceToMaxSlip = 3800;
     bool operator==(const VehicleTuning&) const = default;
 };
 
@@ -44,7 +43,8 @@ struct VehicleTuning {
 //   "suspensionSpring": N/m per wheel (35000)   "suspensionDamper": N*s/m per wheel (4000)
 //   "maxSteerAngle": degrees at low speed (35)   "steerAngleAtTopSpeed": degrees (10)
 //   "topSpeed": m/s forwards (33)   "reverseTopSpeed": m/s backwards (8)
-//   "handBrakeForce": N over the hand-brake wheels (10000)
+//   "handBrakeForce": N over the hand-brake wheels (10000); rolling, they lock and slide
+//   "engineBraking": N the engine holds the driven wheels back with, off the throttle (500)
 //   "rollInfluence": 0..1, share of the tyres' roll torque on the body (0.3; 1 is fully physical)
 //   "rollingResistance": share of the load (0.015)   "airDrag": N per (m/s)^2 (0.4)
 //   "grip": 0..1, how much of a sideways slide the tyres take out per step (0.4; higher is twitchier)
@@ -113,7 +113,7 @@ private:
     float spring_ = 35000, damper_ = 4000;
     float maxSteerAngle_ = 35, steerAngleAtTopSpeed_ = 10;
     float topSpeed_ = 33, reverseTopSpeed_ = 8;
-    float handBrakeForce_ = 10000;
+    float handBrakeForce_ = 10000, engineBraking_ = 500;
     float rollInfluence_ = 0.3f, rollingResistance_ = 0.015f, airDrag_ = 0.4f, grip_ = 0.4f;
     VehicleTuning tuning_;
     float steer_ = 0, throttle_ = 0, brake_ = 0, handBrake_ = 0;

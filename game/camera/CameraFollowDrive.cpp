@@ -1,6 +1,7 @@
 // CameraFollowDrive.cpp -- the chase: turn with the travel, pick an unblocked place, glide there, aim with a tilt.
 #include "game/camera/CameraFollowDrive.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Layers.h"
@@ -61,8 +62,13 @@ void CameraFollowDrive::InitCameraPosition() {
     if (!Target) return;
     const Vec3 t = Target->position();
     node()->SetRotation(Quat::LookRotation(Flatten(Target->forward()), Vec3::up()));
-    node()->SetPosition(t - node()->forward() * DefaultDistance + Vec3::up() * DefaultHeight);
-    if (_camera) _camera->node()->LookAt(t);
+    node()->SetPosition(KeepClearOfWalls(t + Vec3::up() * FOCUS_HEIGHT,
+                                         t - node()->forward() * DefaultDistance + Vec3::up() * DefaultHeight, CLEARANCE));
+    _shake = 0;
+    if (_camera) {
+        _camera->node()->SetLocalPosition({});
+        _camera->node()->LookAt(t);
+    }
 }
 
 void CameraFollowDrive::ResetCameraPosToLookVehicle() {
@@ -105,26 +111,41 @@ Vec3 CameraFollowDrive::ChooseCandidate(const Vec3& t, const Vec3& f, float& til
     return t - f * ExtremeDistance + up * ExtremeHeight;
 }
 
+void CameraFollowDrive::Shake(float strength) { _shake = std::max(_shake, engine::Mathf::Clamp01(strength)); }
+
 void CameraFollowDrive::LateUpdate() {
     if (!Target || !VehicleController) return;
     const float dt = engine::Time::deltaTime();
     engine::Node& rig = *node();
 
-    if (std::fabs(VehicleController->speed()) > MIN_CHECK_FOLLOW_SPEED && VehicleRigidbody) {
-        Vec3 d = Flatten(VehicleRigidbody->velocity().Normalized());
-        if (d.SqrLength() > 1e-8f) {
-            Quat from = Quat::LookRotation(rig.forward(), Vec3::up());
-            rig.SetRotation(Quat::Slerp(from, Quat::LookRotation(d, Vec3::up()), engine::Mathf::Clamp01(FollowRotaLerpSpeed * dt)));
-        }
+    // Moving, the rig turns with the travel; stopped (after a crash, say), it comes round behind the nose again.
+    Vec3 d = Flatten(Target->forward());
+    if (std::fabs(VehicleController->speed()) > MIN_CHECK_FOLLOW_SPEED && VehicleRigidbody)
+        d = Flatten(VehicleRigidbody->velocity().Normalized());
+    if (d.SqrLength() > 1e-8f) {
+        Quat from = Quat::LookRotation(rig.forward(), Vec3::up());
+        rig.SetRotation(Quat::Slerp(from, Quat::LookRotation(d, Vec3::up()), engine::Mathf::Clamp01(FollowRotaLerpSpeed * dt)));
     }
 
     const Vec3 t = Target->position();
     float tilt = 0;
     const Vec3 p = ChooseCandidate(t, rig.forward(), tilt);
-    rig.SetPosition(Vec3::Lerp(rig.position(), p, dt * FollowMoveLerpSpeed));
+    const Vec3 glided = Vec3::Lerp(rig.position(), p, engine::Mathf::Clamp01(dt * FollowMoveLerpSpeed));
+    rig.SetPosition(KeepClearOfWalls(t + Vec3::up() * FOCUS_HEIGHT, glided, CLEARANCE));
 
     if (!_camera) return;
     engine::Node& cam = *_camera->node();
+    // The shake moves the camera inside the rig by less than its clearance, so it stays out of the walls too.
+    Vec3 jolt;
+    if (_shake > 0) {
+        _shakeTime += dt;
+        const float a = SHAKE_AMPLITUDE * _shake;
+        jolt = {a * std::sin(_shakeTime * 71.0f), a * std::sin(_shakeTime * 53.0f + 1.3f), 0};
+        _shake = std::max(_shake - SHAKE_DECAY * dt, 0.0f);
+    } else {
+        _shakeTime = 0;
+    }
+    cam.SetLocalPosition(jolt);
     const Vec3 v = (t - cam.position()).Normalized();
     const Vec3 h = Flatten(v);
     if (h.SqrLength() < 1e-8f) return;  // straight above the vehicle: no horizontal reference to tilt about

@@ -1,7 +1,9 @@
-// SceneCamera.cpp -- enabling, disabling and showing a scene camera.
+// SceneCamera.cpp -- enabling, disabling and showing a scene camera; keeping it out of walls.
 #include "game/camera/SceneCamera.h"
 
+#include "engine/core/Layers.h"
 #include "engine/core/Node.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
 void SceneCamera::OpenRender() {
@@ -28,4 +30,13 @@ void SceneCamera::FollowOnGround(const engine::Node& target, bool turnWithTarget
     engine::Vec3 f = target.forward();
     f.y = 0;
     if (f.SqrLength() > 1e-8f) node()->SetRotation(engine::Quat::LookRotation(f, engine::Vec3::up()));
+}
+
+engine::Vec3 SceneCamera::KeepClearOfWalls(const engine::Vec3& focus, const engine::Vec3& wanted, float radius) {
+    const engine::Vec3 path = wanted - focus;
+    const float length = path.Length();
+    if (length < 1e-4f) return wanted;
+    const uint32_t mask = engine::Layers::Mask(engine::Layers::Building) | engine::Layers::Mask(engine::Layers::Ground);
+    auto hit = engine::Physics::SphereCast(focus, radius, path, length, mask);
+    return hit ? focus + path * (hit->distance / length) : wanted;
 }

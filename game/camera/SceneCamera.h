@@ -1,6 +1,7 @@
 // SceneCamera.h -- the common part of the game's scene cameras: the camera it drives, rendering and visibility.
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/camera/ICamera.h"
 
@@ -22,6 +23,9 @@ protected:
     void TakeCamera();
     // Stands over the target on the ground plane, turned with its heading when asked.
     void FollowOnGround(const engine::Node& target, bool turnWithTarget);
+    // The wanted camera place pulled towards `focus` until a sphere of `radius` there touches no building, wall or
+    // ground on the way: a camera is never inside, or behind, the geometry that would hide what it looks at.
+    static engine::Vec3 KeepClearOfWalls(const engine::Vec3& focus, const engine::Vec3& wanted, float radius);
 
     engine::Ref<engine::Camera> _camera;
 };

@@ -1,4 +1,4 @@
-// ControlModeButton.cpp -- button steering: linear build-up while held, snap to centre on release.
+// ControlModeButton.cpp -- button steering: a small step on press, linear build-up while held, eased return.
 #include "game/controls/ControlModeButton.h"
 
 #include <algorithm>
@@ -83,6 +83,13 @@ void ControlModeButton::FixedUpdate() {
     const float dt = engine::Time::deltaTime();
     if (_leftBtnIsDown) _leftSteerAxisAddition += dt;
     if (_rightBtnIsDown) _rightSteerAxisAddition += dt;
-    _steerAxis = std::clamp((_rightSteerAxisAddition - _leftSteerAxisAddition) / LERP_ADD_AXIS_TIME_FULL, -1.0f, 1.0f);
+    if (_leftBtnIsDown || _rightBtnIsDown) {
+        const float held = (_rightSteerAxisAddition - _leftSteerAxisAddition) / LERP_ADD_AXIS_TIME_FULL;
+        const float side = _rightBtnIsDown ? 1.0f : -1.0f;
+        _steerAxis = std::clamp(held + side * TAP_AXIS, -1.0f, 1.0f);
+    } else {
+        const float back = RECOVER_AXIS_SPEED * dt;
+        _steerAxis = _steerAxis > 0 ? std::max(_steerAxis - back, 0.0f) : std::min(_steerAxis + back, 0.0f);
+    }
     if (_carPhoneInput) _carPhoneInput->SteerAxis = _steerAxis;
 }

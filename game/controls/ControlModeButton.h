@@ -1,4 +1,5 @@
-// ControlModeButton.h -- steering with a left and a right button: holding one moves to full lock in a second.
+// ControlModeButton.h -- steering with a left and a right button: a tap gives a small correction, holding one
+// moves on to full lock in a second, and letting go eases back to centre.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -13,6 +14,11 @@ class PointerHandleEvent;
 class ControlModeButton : public engine::Component, public IControlMode {
 public:
     static constexpr float LERP_ADD_AXIS_TIME_FULL = 1.0f;
+    // Steering a press gives at once, so that the shortest tap still corrects the line a little.
+    static constexpr float TAP_AXIS = 0.08f;
+    // Rate (full lock per second) at which the steering returns to centre after a release: quick, but without
+    // the jolt of a snap, and never past the centre.
+    static constexpr float RECOVER_AXIS_SPEED = 4.0f;
 
     // The mode on the driving screen's root, attached and initialised on first use.
     static ControlModeButton* BuidBind(engine::Node& root);

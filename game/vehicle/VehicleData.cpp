@@ -1,6 +1,7 @@
 // VehicleData.cpp -- finding a vehicle's parts, preparing it for driving or the showroom, and its dump keys.
 #include "game/vehicle/VehicleData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Prefab.h"
@@ -79,6 +80,15 @@ const bool g_dumpKeys = [] {
     registerKey("vehiclePos", [](VehicleData& v, nlohmann::json& out) {
         engine::Vec3 p = v.node()->position();
         out = {p.x, p.y, p.z};
+    });
+    // Yaw in degrees (0 = +z, 90 = +x) and the body's lean to the right in degrees: what a scripted drive turns
+    // and how much the body rolls in a corner.
+    registerKey("vehicleHeading", [](VehicleData& v, nlohmann::json& out) {
+        const engine::Vec3 f = v.node()->forward();
+        out = std::atan2(f.x, f.z) * engine::kRad2Deg;
+    });
+    registerKey("vehicleRoll", [](VehicleData& v, nlohmann::json& out) {
+        out = std::asin(std::clamp(-v.node()->right().y, -1.0f, 1.0f)) * engine::kRad2Deg;
     });
     registerKey("speed", [](VehicleData& v, nlohmann::json& out) {
         out = v.VehicleController ? v.VehicleController->speed() : 0.0f;

@@ -367,6 +367,21 @@ def effects():
          "rateOverTime": 0, "bursts": [{"time": 0, "count": 40}, {"time": 0.25, "count": 20}],
          "shape": {"type": "sphere", "radius": 10}, "simulationSpace": "Local",
          "material": {"texture": "Texture/Fx/Coin", "lit": False, "transparent": True}}]})
+    # A hit on the body: a spray of sparks at the contact, and a puff of grey smoke for the harder ones.
+    write("Fx/ImpactSparks", {"name": "ImpactSparks", "components": [
+        {"type": "ParticleSystem", "duration": 0.7, "looping": False, "playOnAwake": False,
+         "startLifetime": [0.25, 0.6], "startSpeed": [3, 8], "startSize": [0.12, 0.24], "endSize": 0.04,
+         "startColor": [1, 0.88, 0.45, 1], "endColor": [1, 0.35, 0.05, 0], "gravityModifier": 1.2,
+         "maxParticles": 60, "rateOverTime": 0, "bursts": [{"time": 0, "count": 45}],
+         "shape": {"type": "sphere", "radius": 0.15}, "simulationSpace": "World",
+         "material": {"texture": "Texture/Fx/Glow", "lit": False, "transparent": True}}]})
+    write("Fx/ImpactSmoke", {"name": "ImpactSmoke", "components": [
+        {"type": "ParticleSystem", "duration": 2.0, "looping": False, "playOnAwake": False,
+         "startLifetime": [1.2, 2.0], "startSpeed": [0.6, 1.6], "startSize": [0.7, 1.1], "endSize": 2.6,
+         "startColor": [0.5, 0.5, 0.5, 0.75], "endColor": [0.7, 0.7, 0.7, 0], "gravityModifier": -0.06,
+         "maxParticles": 30, "rateOverTime": 0, "bursts": [{"time": 0, "count": 14}],
+         "shape": {"type": "sphere", "radius": 0.4}, "simulationSpace": "World",
+         "material": {"texture": "Texture/Fx/Glow", "lit": False, "transparent": True}}]})
 
 
 def medical_game_spot():

@@ -30,7 +30,8 @@ class Model:
         self.brake, self.bar = Mesh(), Mesh()
 
     def box(self, part, c, s, faces="all"):
-        getattr(self, part).box(c, s, faces=faces)
+        # the body panels are finely divided, so a hit dents them where it lands
+        getattr(self, part).box(c, s, faces=faces, cell=0.3 if part == "body" else 0.0)
 
 
 def cross_panels(m, x, y, z, size, sides=True, back=True):
@@ -140,7 +141,7 @@ def truck(m, L, W, H):
 
 VEHICLES = [
     # name, builder, size (L, W, H), wheel radius, axles (z), track, mass, top speed (m/s), steering lock (degrees)
-    ("Ambulance", lambda m: van(m, 5.6, 2.1, 2.6, 1.2, 0.8, 1.25, 2.15), (5.6, 2.1, 2.6), 0.38, (1.75, -1.75), 1.8, 1500, 30, 35),
+    ("Ambulance", lambda m: van(m, 5.6, 2.1, 2.6, 1.2, 0.8, 1.25, 2.15), (5.6, 2.1, 2.6), 0.38, (1.75, -1.75), 1.8, 1500, 32, 35),
     ("RapidResponse", lambda m: suv(m, 4.8, 2.0, 1.9), (4.8, 2.0, 1.9), 0.40, (1.45, -1.45), 1.7, 1350, 36, 35),
     ("StarAmbulance", lambda m: van(m, 6.2, 2.3, 2.9, 1.4, 0.7, 1.35, 2.3), (6.2, 2.3, 2.9), 0.40, (1.95, -1.85), 1.95, 1650, 32, 37),
     ("MobileClinic", lambda m: bus(m, 7.5, 2.4, 3.1), (7.5, 2.4, 3.1), 0.45, (2.6, -2.3), 2.05, 1950, 28, 40),
@@ -203,7 +204,7 @@ def vehicle(name, build, size, radius, axles, track, mass, top_speed, steer_lock
     lamp.box((0, 0, 0), (W * 0.36, 0.16, 0.32))
     lamp_path = lamp.write(mesh_dir + "_SirenLamp")
 
-    mount = radius + 0.16  # the wheel rests about 0.15 below its mount under the authored mass
+    mount = radius + 0.13  # the wheel rests about 0.13 below its mount under the authored mass
     wheels, wheel_nodes = [], []
     for k, z in enumerate(axles):
         for side, sx in (("L", -1), ("R", 1)):
@@ -215,14 +216,18 @@ def vehicle(name, build, size, radius, axles, track, mass, top_speed, steer_lock
     # solid shape: the body above the wheels' travel, so only the wheels touch the road
     collider_h = H - 0.55
     components = [
-        {"type": "Rigidbody", "mass": mass, "centerOfMass": [0, 0.55, 0.1], "angularDrag": 0.3},
+        # the centre of mass rises with the body, so the tall ones lean more in a corner
+        {"type": "Rigidbody", "mass": mass, "centerOfMass": [0, round(0.25 * H + 0.1, 2), 0.1], "angularDrag": 0.3},
+        # springs that sink 0.13 m under the mass, air drag from the frontal area, engine braking of 0.3 m/s2
         {"type": "VehicleController", "wheels": wheels, "wheelRadius": radius, "suspensionDistance": 0.25,
-         "suspensionSpring": round(mass * 9.81 / len(wheels) / 0.1), "suspensionDamper": round(mass * 2.6 / len(wheels) * 4),
+         "suspensionSpring": round(mass * 9.81 / len(wheels) / 0.13), "suspensionDamper": round(mass * 2.6 / len(wheels) * 4),
          "maxSteerAngle": steer_lock, "steerAngleAtTopSpeed": 10, "topSpeed": top_speed, "reverseTopSpeed": 8,
-         "handBrakeForce": round(mass * 7), "rollInfluence": 0.3},
+         "handBrakeForce": round(mass * 7), "engineBraking": round(mass * 0.3), "airDrag": round(0.14 * W * H, 2),
+         "rollInfluence": 1.0},
         {"type": "GearBox"},
         {"type": "VehicleData", "arrowOffset": [0, round(H + 0.9, 1), 0]},
         {"type": "VehicleImpact"},
+        {"type": "VehicleCrashFeedback"},
         {"type": "VehicleSkin"},
         {"type": "VehicleLight"},
         {"type": "AmbulanceAudioController"},

@@ -65,8 +65,9 @@ class Mesh:
             self.uv.append(u)
         self.idx += [base, base + 1, base + 2, base, base + 2, base + 3]
 
-    def box(self, center, size, yaw=0.0, uv="unit", faces="all", tile=(1.0, 1.0)):
-        """An axis box turned by yaw about its centre. uv: "unit" (0..1 per face), "world" (metres / tile)."""
+    def box(self, center, size, yaw=0.0, uv="unit", faces="all", tile=(1.0, 1.0), cell=0.0):
+        """An axis box turned by yaw about its centre. uv: "unit" (0..1 per face), "world" (metres / tile).
+        cell: when set, each face is a grid of quads about that many metres wide (a body that can be dented)."""
         cx, cy, cz = center
         hx, hy, hz = size[0] / 2, size[1] / 2, size[2] / 2
         def P(x, y, z):
@@ -89,7 +90,21 @@ class Mesh:
                 uvs = ((0, 0), (w / tile[0], 0), (w / tile[0], h / tile[1]), (0, h / tile[1]))
             else:
                 uvs = ((0, 0), (1, 0), (1, 1), (0, 1))
-            self.quad(*[P(*c) for c in corners], N(*n), uvs)
+            if cell > 0:
+                self.grid([P(*c) for c in corners], N(*n), uvs, max(1, math.ceil(w / cell)), max(1, math.ceil(h / cell)))
+            else:
+                self.quad(*[P(*c) for c in corners], N(*n), uvs)
+
+    def grid(self, corners, n, uvs, nu, nv):
+        """A quad split into nu x nv quads, corners and uvs interpolated."""
+        def at(vals, u, v):
+            a, b, c, d = vals
+            return tuple((a[i] * (1 - u) + b[i] * u) * (1 - v) + (d[i] * (1 - u) + c[i] * u) * v for i in range(len(a)))
+        for i in range(nu):
+            for j in range(nv):
+                u0, u1, v0, v1 = i / nu, (i + 1) / nu, j / nv, (j + 1) / nv
+                self.quad(at(corners, u0, v0), at(corners, u1, v0), at(corners, u1, v1), at(corners, u0, v1), n,
+                          (at(uvs, u0, v0), at(uvs, u1, v0), at(uvs, u1, v1), at(uvs, u0, v1)))
 
     def ground_rect(self, x0, z0, x1, z1, y, tile=8.0):
         """An upward quad with world-space uvs, so overlapping pieces line up exactly."""

@@ -60,21 +60,22 @@ def levels(start, step, n=6, digits=3):
     return [round(start + step * i, digits) for i in range(n)]
 
 
-# Units as the vehicle physics reads them: tyre friction is a grip coefficient (1.0 a road tyre on dry
-# asphalt), anti-roll in N per axle per share of suspension travel, drive and brake forces in N over all
-# wheels, the force curve a share of top speed up to which full drive force holds, brake-to-slip in N per
-# wheel. Durability coefficients times the mass (about 1500 kg) give durability points; a collision costs
+# Units as the vehicle physics reads them: tyre friction is a grip coefficient (0.8 a van's tyres on dry
+# asphalt, about 0.75 g in a corner), anti-roll in N per axle per metre the two sides' suspensions differ,
+# drive and brake forces in N over all wheels (brake force about 7.4 x the mass stops a van at 7-8 m/s2), the
+# force curve a share of top speed up to which full drive force holds, brake-to-slip in N per wheel. Durability
+# coefficients times the mass (about 1500 kg) give durability points; a collision costs
 # its impulse in N·s (a 36 km/h wall hit about 15000), so the ambulance's 150000 points take ten such hits,
 # and wear of DURABLE_WEAR x mass a second empties a full bar in about eight minutes of driving.
 DURABLE_SCALE = 100
 DURABLE_WEAR = 0.2
 VEHICLES = [
     # id, name, grip, anti-roll, drive, curve, brake, durable, unlock, price, camera, repair
-    (1001, "Ambulance", 1.00, 6000, 5200, 0.50, 7000, 1.00, 0, 0, 1001, 300),
-    (1002, "RapidResponse", 1.06, 6400, 6400, 0.52, 7600, 0.95, 0, 3000, 1001, 360),
-    (1003, "StarAmbulance", 1.12, 7000, 7600, 0.55, 8400, 1.30, 1, 8000, 1001, 480),
-    (1004, "MobileClinic", 0.96, 7600, 5600, 0.45, 7200, 1.60, 2, 9000, 1002, 520),
-    (1005, "HeavyRescue", 1.04, 8000, 8000, 0.50, 9000, 1.50, 0, 6500, 1002, 600),
+    (1001, "Ambulance", 0.80, 8000, 5200, 0.50, 11000, 1.00, 0, 0, 1001, 300),
+    (1002, "RapidResponse", 0.84, 8500, 6400, 0.52, 10400, 0.95, 0, 3000, 1001, 360),
+    (1003, "StarAmbulance", 0.86, 9000, 7600, 0.55, 12400, 1.30, 1, 8000, 1001, 480),
+    (1004, "MobileClinic", 0.78, 11000, 5600, 0.45, 14000, 1.60, 2, 9000, 1002, 520),
+    (1005, "HeavyRescue", 0.80, 12000, 8000, 0.50, 15800, 1.50, 0, 6500, 1002, 600),
 ]
 
 
@@ -86,13 +87,14 @@ def vehicle_rows():
         control_cost = [0] + [int(round(180 * price_scale * (1.6 ** i), -1)) for i in range(5)]
         durable_cost = [0] + [int(round(150 * price_scale * (1.6 ** i), -1)) for i in range(5)]
         power_prev = [int(drive / 100) + 8 * i for i in range(6)]
-        control_prev = [int(grip * 50) + 7 * i for i in range(6)]
+        control_prev = [int(grip * 62) + 7 * i for i in range(6)]
         durable_prev = [int(dur * 50) + 10 * i for i in range(6)]
         rows.append([
             vid, name, "Vehicle/" + name, "Texture/Vehicle/" + name, 5,
-            levels(grip, 0.04), levels(anti, 400, digits=0), levels(drive, drive * 0.08, digits=0),
-            # each wheel's share of full braking stays below its slip force, so better brakes never lock up
-            levels(curve, 0.03), levels(brake, 500, digits=0), levels(brake / 4 + 100, 150, digits=0),
+            levels(grip, 0.025), levels(anti, 800, digits=0), levels(drive, drive * 0.08, digits=0),
+            # a front wheel's share of full braking (about 0.31) stays below its slip force, so better brakes
+            # never lock up
+            levels(curve, 0.03), levels(brake, 500, digits=0), levels(brake * 0.34 + 100, 200, digits=0),
             levels(dur * DURABLE_SCALE, 0.2 * DURABLE_SCALE, digits=1), DURABLE_WEAR, 1.0, 0.0,
             power_cost, control_cost, durable_cost, power_prev, control_prev, durable_prev,
             unlock, "", 5001001 if unlock == 1 else 0, price, cam, "", repair,
@@ -286,7 +288,8 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     TEXTS.update(TASK_TEXTS)
     write("FxConfig", ["Id", "Des", "Path", "IsLoop", "MaxCount"],
-          [[1001001, "FireHydrantWater", "Fx/FireHydrantWater", 1, 4], [2001001, "MoneyBurst", "Fx/MoneyBurst", 0, 3]])
+          [[1001001, "FireHydrantWater", "Fx/FireHydrantWater", 1, 4], [2001001, "MoneyBurst", "Fx/MoneyBurst", 0, 3],
+           [3001001, "ImpactSparks", "Fx/ImpactSparks", 0, 4], [3001002, "ImpactSmoke", "Fx/ImpactSmoke", 0, 3]])
     write("Sounds", ["Id", "Des", "AudioPath", "SoundType", "IsPlayAwake", "IsLoop", "Volume"], [list(s) for s in SOUNDS])
     write("Vehicle", ["Id", "Name", "PrefabPath", "TexturePath", "Maxlv", "TireFirctionList", "AntiRollList",
                       "DriveForceList", "ForceCurveList", "BrakeForceList", "BrakeForceToMaxSlipList", "DruableCoefList",

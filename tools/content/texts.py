@@ -101,6 +101,8 @@ UI_TEXTS = {
     1015001: ("耐久 %s%", "Durability %s%"),
     1015002: ("km/h", "km/h"),
     1015003: ("道路救援", "Roadside help"),
+    1015004: ("油门", "GAS"),
+    1015005: ("刹车", "BRAKE"),
     # confirmations
     1016001: ("提示", "Notice"),
     1016002: ("确定", "Yes"),

@@ -66,9 +66,9 @@ def button(name, r, color, children=(), sprite=SPRITE_ROUND, active=True, extra=
     return node(name, r, [img(color, sprite), {"type": "Button"}] + list(extra), children, active)
 
 
-def pedal(name, r, color, caption):
-    return node(name, r, [img(color, SPRITE_ROUND), {"type": "PointerHandleEvent"}],
-                [label("Txt", caption, 30)])
+def pedal(name, r, color):
+    # the caption is the language table's, filled in each time the screen shows
+    return node(name, r, [img(color, SPRITE_ROUND), {"type": "PointerHandleEvent"}], [label("Txt", "", 30)])
 
 
 def anim(*clips, auto=False):
@@ -104,7 +104,8 @@ def scale_to(path, a, b, t):
 
 # ---- driving screen -------------------------------------------------------------------------------------------
 
-DRIVE_WIDGETS = ["BtnBrake", "BtnGas", "GearSelect", "Steering1", "Steering2", "Steering3"]
+# the gear marks belong to the gear selector: hidden with it until the belt is fastened
+DRIVE_WIDGETS = ["BtnBrake", "BtnGas", "GearSelect", "GearInfo", "Steering1", "Steering2", "Steering3"]
 
 
 def gear_button(name, x, caption):
@@ -183,8 +184,8 @@ def control_dialog():
         # The screen tints this button white when the service is ready and grey while it cools down.
         button("BtnRescue", rect((0, 1), (200, -54), (180, 64)), WHITE, [label("TxtInfo", "", 22, color=[0.55, 0.2, 0.05, 1])]),
         wheel, slider, buttons, gear, gear_info,
-        pedal("BtnBrake", rect((1, 0), (-230, 110), (130, 170)), [0.7, 0.18, 0.18, 0.95], "BRAKE"),
-        pedal("BtnGas", rect((1, 0), (-90, 140), (120, 230)), [0.2, 0.62, 0.3, 0.95], "GAS"),
+        pedal("BtnBrake", rect((1, 0), (-230, 110), (130, 170)), [0.7, 0.18, 0.18, 0.95]),
+        pedal("BtnGas", rect((1, 0), (-90, 140), (120, 230)), [0.2, 0.62, 0.3, 0.95]),
         button("BtnSafety", rect((0.5, 0.5), (0, -150), (340, 96)), RED, [label("TxtBtn", "", 30)])])
 
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@
 #include "game/controls/ControlModeLine.h"
 #include "game/controls/GearSelect.h"
 #include "game/controls/HudKeyboardInput.h"
+#include "game/controls/InputAxes.h"
 #include "game/core/BroadcastMessageManager.h"
 #include "game/core/TimerManager.h"
 #include "game/dialogs/menu/MainMenuDialog.h"
@@ -90,6 +92,8 @@ void ControlDialog::Init() {
     _imgDurable = GetCom<engine::Image>("InfoDurable/UIProgBar/Bar");
     _txtMoney = GetCom<engine::Text>("InfoMoney/TxtValue");
     _txtBtnSafety = GetCom<engine::Text>("BtnSafety/TxtBtn");
+    _txtBrake = GetCom<engine::Text>("BtnBrake/Txt");
+    _txtGas = GetCom<engine::Text>("BtnGas/Txt");
     _anim = root.GetComponent<engine::Animation>();
 
     _gearSelect = std::make_unique<GearSelect>(*FindNode("GearSelect"), [this](TransmissionGearSelector g) { ChangeGearSelector(g); });
@@ -132,6 +136,8 @@ void ControlDialog::AfterShow() {
     _brakeUpEventDontInvoke = false;
     _txtSpeedTitle->SetText(LanguageManager::Instance().GetValue(1015002));
     _txtBtnSafety->SetText(LanguageManager::Instance().GetValue(TXT_FASTEN_BELT));
+    _txtBrake->SetText(LanguageManager::Instance().GetValue(TXT_BRAKE));
+    _txtGas->SetText(LanguageManager::Instance().GetValue(TXT_GAS));
     _miniMapSubDialog->Show();
     VehicleManager* vm = VehicleManager::Instance();
     _carPhoneInput = vm->CarPhoneInput.get();
@@ -158,6 +164,7 @@ void ControlDialog::AfterHide() {
     SwitchControlMode(-1);
     _miniMapSubDialog->Hide();
     _hudKeyboardInput->ReleaseAll();
+    if (_carPhoneInput) _carPhoneInput->HandBakeAxis = 0;
 }
 
 void ControlDialog::SwitchControlMode(int mode) {
@@ -183,6 +190,9 @@ void ControlDialog::Update() {
         if (p <= 0) _durbleFlashTxt->OpenFlash();
         else _durbleFlashTxt->CloseFlash();
     }
+    // No widget carries the hand brake: its key or pad button acts straight on the input while driving.
+    if (_carPhoneInput)
+        _carPhoneInput->HandBakeAxis = vm->HaveFastenBelt && engine::Input::GetButton(InputAxes::HandBake) ? 1.0f : 0.0f;
     UpdateMoneyShow();
     if (_isNeedSyncRescueTime) _txtBtnRescure->SetText(FormatRescueTime(vm->ResuceServiceWaitTime()));
 }

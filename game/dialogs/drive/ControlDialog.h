@@ -37,6 +37,7 @@ public:
     static constexpr const char* ANIM_NAME_OUT = "UI_Control_Out";
     // The seat-belt button's label ("Fasten your seat belt").
     static constexpr int TXT_FASTEN_BELT = 4001002;
+    static constexpr int TXT_GAS = 1015004, TXT_BRAKE = 1015005;
 
     // Raised after every gear change made through the screen.
     engine::Event<> OnChangeGearEvent;
@@ -93,7 +94,7 @@ private:
     engine::Ref<ControlModeButton> _controlModeButton;
     engine::Ref<ControlModeGravity> _controlModeGravity;
     engine::Ref<engine::Button> _btnPause, _btnMainMenu, _btnSafety, _btnRescue;
-    engine::Ref<engine::Text> _txtBtnRescure, _txtBtnSafety;
+    engine::Ref<engine::Text> _txtBtnRescure, _txtBtnSafety, _txtBrake, _txtGas;
     bool _isNeedSyncRescueTime = false;
     bool _brakeUpEventDontInvoke = false;
     bool _guideLockPauseFunction = false;

@@ -249,6 +249,32 @@ TEST_F(PhysicsTest, RaycastHonoursLayersOfEachPartAndSkipsTriggersOnRequest) {
     EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 5, Layers::Mask(Layers::DriveVehicle)));
 }
 
+TEST_F(PhysicsTest, SphereCastMeetsWhatComesWithinItsRadiusAndNoTriggers) {
+    Box("Wall", {0, 0, 10}, {4, 4, 2});  // its near face at z = 9, its side at x = 2
+    Node* zone = Box("Zone", {0, 0, 5}, {4, 4, 1});
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    struct Case {
+        Vec3 from;
+        float radius;
+        bool hits;
+        float distance;
+    } cases[] = {
+        {{0, 0, 0}, 0.5f, true, 8.5f},    // head on: stops a radius short of the face
+        {{2.3f, 0, 0}, 0.5f, true, 8.5f}, // passing 0.3 m beside the side: the sphere grazes it
+        {{2.3f, 0, 0}, 0.2f, false, 0},   // a thinner one slips past
+        {{0, 0, 8.7f}, 0.5f, true, 0},    // already touching at the start
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from.x + c.radius);
+        auto hit = Physics::SphereCast(c.from, c.radius, {0, 0, 1}, 20);
+        ASSERT_EQ(hit.has_value(), c.hits);
+        if (hit) {
+            EXPECT_NEAR(hit->distance, c.distance, 0.01f);
+        }
+    }
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 8));  // too short to reach
+}
+
 TEST_F(PhysicsTest, ABodyAddedLaterTakesInTheCollidersBelowAndLetsThemGoWhenRemoved) {
     Ground();
     Node* crate = Box("Crate", {0, 3, 0}, {1, 1, 1});

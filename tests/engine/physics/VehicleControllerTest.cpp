@@ -141,19 +141,21 @@ TEST_F(VehicleControllerTest, BrakeDemandAboveMaxSlipLocksTheWheelsSoTheySlideAn
     struct Run {
         float distance, turned;
     };
-    auto brakeSteering = [&](float maxSlip) {
+    auto brakeSteering = [&](float maxSlip, float steer) {
         t.brakeForceToMaxSlip = maxSlip;
         vc->SetTuning(t);
         AccelerateTo(k50kmh);
         float h0 = car->eulerAngles().y;
         Vec3 from = car->position();
-        vc->SetInputs(0.5f, 0, 1, 0);
+        vc->SetInputs(steer, 0, 1, 0);
         for (int i = 0; i < 60 * 10 && vc->speed() > 0.05f; ++i) Step();
         return Run{Vec3::Distance(from, car->position()), std::fabs(Mathf::DeltaAngle(h0, car->eulerAngles().y))};
     };
-    Run gripping = brakeSteering(20000);
-    Run locked = brakeSteering(5000);
-    EXPECT_GT(locked.distance, gripping.distance * 1.1f);
+    // Straight on, sliding tyres stop longer than gripping ones.
+    EXPECT_GT(brakeSteering(5000, 0).distance, brakeSteering(20000, 0).distance * 1.1f);
+    // Steering while braking: gripping tyres turn the car, locked ones hardly.
+    Run gripping = brakeSteering(20000, 0.5f);
+    Run locked = brakeSteering(5000, 0.5f);
     EXPECT_GT(gripping.turned, 10.0f);
     EXPECT_LT(locked.turned, gripping.turned * 0.5f);
 }

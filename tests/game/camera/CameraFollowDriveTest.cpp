@@ -1,5 +1,6 @@
-// CameraFollowDriveTest.cpp -- the chase camera: placing behind the vehicle, turning with its travel, and the
-// fall-back places when a building hides the vehicle.
+// CameraFollowDriveTest.cpp -- the chase camera: placing behind the vehicle, turning with its travel, the
+// fall-back places when a building hides the vehicle, keeping out of walls, settling behind a stopped vehicle and
+// the crash shake.
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
@@ -116,4 +117,46 @@ TEST_F(CameraFollowDriveTest, RisesThenClosesInThenTakesTheLastResortWhenBuildin
     p = RigAfter(8);
     EXPECT_NEAR(p.y, 4, 0.2f);
     EXPECT_NEAR(p.z, -1, 0.2f);
+}
+
+TEST_F(CameraFollowDriveTest, NeverEntersAWallBehindTheVehicleNorComesCloserThanItsClearance) {
+    // A thick, tall wall 3 m behind the tail: every place the rig would take lies inside it or beyond it.
+    Wall({0, 20, -7}, {30, 40, 6});
+    chase->ChangeTarget(controller, config);
+    body->SetVelocity({0, 0, 3});
+    for (int i = 0; i < 240; ++i) {
+        Step();
+        const Vec3 cam = chase->Camera()->node()->position();
+        // the wall's face towards the vehicle is at z = -4
+        ASSERT_GT(cam.z, -4 + CameraFollowDrive::CLEARANCE * 0.9f) << "frame " << i;
+    }
+}
+
+TEST_F(CameraFollowDriveTest, ComesBackBehindTheNoseOnceTheVehicleStops) {
+    chase->ChangeTarget(controller, config);
+    // Spun round by a crash and at rest, facing +x: the rig comes round behind it within a few seconds.
+    vehicle->SetEulerAngles({0, 90, 0});
+    body->SetVelocity({});
+    RunSeconds(4);
+    EXPECT_GT(Vec3::Dot(chase->node()->forward(), vehicle->forward()), 0.97f);
+    EXPECT_LT(chase->node()->position().x, vehicle->position().x - 5);
+}
+
+TEST_F(CameraFollowDriveTest, ShakesWithinItsAmplitudeAndCalmsDown) {
+    chase->ChangeTarget(controller, config);
+    RunSeconds(0.5f);
+    chase->Shake(0.3f);
+    chase->Shake(0.8f);  // the stronger one wins
+    chase->Shake(0.1f);
+    EXPECT_FLOAT_EQ(chase->ShakeStrength(), 0.8f);
+    float most = 0;
+    for (int i = 0; i < 12; ++i) {
+        Step();
+        most = std::max(most, chase->Camera()->node()->localPosition().Length());
+    }
+    EXPECT_GT(most, 0.05f);
+    EXPECT_LE(most, CameraFollowDrive::SHAKE_AMPLITUDE * 0.8f * 1.42f);
+    RunSeconds(1);
+    EXPECT_EQ(chase->ShakeStrength(), 0.0f);
+    EXPECT_EQ(chase->Camera()->node()->localPosition(), Vec3());
 }

@@ -34,22 +34,33 @@ protected:
 };
 }  // namespace
 
-TEST_F(ControlModesTest, ButtonsBuildUpToFullLockAndSnapBack) {
+TEST_F(ControlModesTest, ButtonsStepInBuildUpToFullLockAndEaseBackWithoutOvershoot) {
     auto* mode = ControlModeButton::BuidBind(*root);
     EXPECT_EQ(ControlModeButton::BuidBind(*root), mode);
     mode->EnableMode(input);
     EXPECT_TRUE(root->Find("Steering3")->activeSelf());
+    // The shortest press still steers a little.
     mode->OnRightDown({});
+    Step(2);
+    EXPECT_GE(input->SteerAxis, ControlModeButton::TAP_AXIS);
+    EXPECT_LT(input->SteerAxis, 0.15f);
     Seconds(0.5f);
-    EXPECT_NEAR(input->SteerAxis, 0.5f, 0.021f);
+    EXPECT_NEAR(input->SteerAxis, 0.5f + ControlModeButton::TAP_AXIS, 0.05f);
     Seconds(1.0f);
     EXPECT_FLOAT_EQ(input->SteerAxis, 1);
     // Left while right is held starts from the centre towards the left.
     mode->OnLeftDown({});
     Seconds(0.25f);
-    EXPECT_NEAR(input->SteerAxis, -0.25f, 0.021f);
+    EXPECT_NEAR(input->SteerAxis, -0.25f - ControlModeButton::TAP_AXIS, 0.05f);
+    // Let go: back towards the centre step by step, never past it, centred within a tenth of a second.
     mode->OnLeftUp({});
-    Step(3);
+    float prev = input->SteerAxis;
+    for (int i = 0; i < 6; ++i) {
+        Step();
+        EXPECT_GE(input->SteerAxis, prev);
+        EXPECT_LE(input->SteerAxis, 0);
+        prev = input->SteerAxis;
+    }
     EXPECT_FLOAT_EQ(input->SteerAxis, 0);
     // Disabled, the mode stops writing and the last value stays.
     mode->OnRightDown({});
@@ -69,9 +80,9 @@ TEST_F(ControlModesTest, ButtonsListenToTheirWidgetsOnlyWhileEnabledAndOnlyOnce)
     EXPECT_EQ(right->OnDown.size(), 1u);
     right->OnPointerDown({});
     Seconds(0.5f);
-    EXPECT_NEAR(input->SteerAxis, 0.5f, 0.021f);
+    EXPECT_NEAR(input->SteerAxis, 0.5f + ControlModeButton::TAP_AXIS, 0.05f);
     right->OnPointerUp({});
-    Step(3);
+    Seconds(0.2f);
     EXPECT_FLOAT_EQ(input->SteerAxis, 0);
     mode->DisEnableMode();
     EXPECT_EQ(right->OnDown.size(), 0u);

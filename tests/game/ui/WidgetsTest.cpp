@@ -1,4 +1,5 @@
-// WidgetsTest.cpp -- flashers, fill easing, the width bar, presets, stored layouts, the multi-image button, gradient.
+// WidgetsTest.cpp -- flashers, fill easing, the width bar, presets, stored layouts, the multi-image button, gradient,
+// the pressed look of held widgets.
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
@@ -11,6 +12,7 @@
 #include "game/ui/FlashTxt.h"
 #include "game/ui/Gradient.h"
 #include "game/ui/MultiImageButton.h"
+#include "game/ui/PointerHandleEvent.h"
 #include "game/ui/RectTransformSetting.h"
 #include "game/ui/UITools.h"
 #include "tests/TestWorld.h"
@@ -169,4 +171,28 @@ TEST_F(WidgetsTest, GradientRampsFromBottomToTop) {
         Color want = v.y == 0 ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
         EXPECT_TRUE(near(engine::UnpackColor(v.rgba), want, 0.01f)) << v.y;
     }
+}
+
+TEST_F(WidgetsTest, HeldWidgetLooksPressedUntilReleasedOrHidden) {
+    engine::Node* pedal = Widget("BtnGas");
+    auto* img = pedal->AddComponent<engine::Image>();
+    auto* held = pedal->AddComponent<PointerHandleEvent>();
+    int downs = 0;
+    held->OnDown.Add(this, [&](const engine::PointerEventData&) { ++downs; });
+    const Color pressed(PointerHandleEvent::PRESSED_SHADE, PointerHandleEvent::PRESSED_SHADE, PointerHandleEvent::PRESSED_SHADE, 1);
+    held->OnPointerDown({});
+    EXPECT_EQ(downs, 1);
+    Step(10);
+    EXPECT_TRUE(near(img->tint(), pressed));
+    held->OnPointerUp({});
+    Step(10);
+    EXPECT_TRUE(near(img->tint(), Color::white()));
+    // Hidden while held (the screen leaves), it comes back unpressed.
+    held->OnPointerDown({});
+    Step(10);
+    pedal->SetActive(false);
+    pedal->SetActive(true);
+    Step(10);
+    EXPECT_TRUE(near(img->tint(), Color::white()));
+    EXPECT_FALSE(held->IsPressed());
 }
