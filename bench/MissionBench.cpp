@@ -4,6 +4,7 @@
 // Run: build/rd_bench --benchmark_filter=MissionHeadless
 //      xvfb-run -s "-screen 0 1280x720x24" build/rd_bench --benchmark_filter=MissionRendered
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -38,12 +39,26 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// All threads (the software rasteriser's too): the work, whatever else loads the machine.
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_usec) / 1000; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
 double WallMs(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
 
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+double Mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / static_cast<double>(v.size());
 }
 
 bool MissionRuns() {
@@ -53,10 +68,15 @@ bool MissionRuns() {
 
 bool FreeDriving() { return Time::unscaledTime() > 8.5; }  // the free-drive script rolls from here on
 
-// Plays a script from a fresh data directory on the current backend; the frames for which `measured` holds are
-// timed, in main-thread CPU ms (`cpu`) and wall ms (`wall`). False, with the error set on the state, on failure.
-bool Play(benchmark::State& state, const char* path, const std::function<bool()>& measured, std::vector<double>& cpu,
-          std::vector<double>& wall) {
+// The frames measured in one play: main-thread CPU ms and wall ms each, and their process CPU ms in all.
+struct Frames {
+    std::vector<double> cpu, wall;
+    double processCpu = 0;
+};
+
+// Plays a script from a fresh data directory on the current backend, timing the frames for which `measured`
+// holds. False, with the error set on the state, on failure.
+bool Play(benchmark::State& state, const char* path, const std::function<bool()>& measured, Frames& f) {
     const auto data = std::filesystem::temp_directory_path() / "rd-bench-mission";
     Application::Reset();
     Resources::SetRoot(RD_SOURCE_DIR "/assets");
@@ -77,16 +97,17 @@ bool Play(benchmark::State& state, const char* path, const std::function<bool()>
         state.SkipWithError(error.c_str());
         return false;
     }
-    cpu.reserve(1 << 16);
-    wall.reserve(1 << 16);
+    f.cpu.reserve(1 << 16);
+    f.wall.reserve(1 << 16);
     while (!script->finished()) {
         const bool timed = measured();
-        const double c0 = ThreadCpuMs();
+        const double c0 = ThreadCpuMs(), p0 = timed ? ProcessCpuMs() : 0;
         const auto t0 = Clock::now();
         Application::Frame(1.0f / 60.0f);
         if (timed) {
-            cpu.push_back(ThreadCpuMs() - c0);
-            wall.push_back(WallMs(t0));
+            f.cpu.push_back(ThreadCpuMs() - c0);
+            f.wall.push_back(WallMs(t0));
+            f.processCpu += ProcessCpuMs() - p0;
         }
     }
     const bool ok = !script->failed();
@@ -98,17 +119,23 @@ bool Play(benchmark::State& state, const char* path, const std::function<bool()>
 
 void BM_MissionHeadless(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<double> freeCpu, freeWall, missionCpu, missionWall;
-        Application::SetBackend(std::make_unique<HeadlessBackend>());
-        if (!Play(state, kFreeScript, FreeDriving, freeCpu, freeWall)) return;
-        Application::SetBackend(std::make_unique<HeadlessBackend>());
-        if (!Play(state, kMissionScript, MissionRuns, missionCpu, missionWall)) return;
-        const double freeMs = Percentile(freeCpu, 0.5), missionMs = Percentile(missionCpu, 0.5);
-        state.counters["free_frames"] = static_cast<double>(freeCpu.size());
-        state.counters["mission_frames"] = static_cast<double>(missionCpu.size());
-        state.counters["free_cpu_median_ms"] = freeMs;
-        state.counters["mission_cpu_median_ms"] = missionMs;
-        state.counters["mission_over_free"] = freeMs > 0 ? missionMs / freeMs : 0;
+        // Mean frame cost over thousands of frames, the two plays taken in turns three times and the cheapest of
+        // each kept: a frame is a tenth of a millisecond, and a loaded machine adds noise of that size.
+        double freeMs = 1e9, missionMs = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            Frames free, mission;
+            Application::SetBackend(std::make_unique<HeadlessBackend>());
+            if (!Play(state, kFreeScript, FreeDriving, free)) return;
+            Application::SetBackend(std::make_unique<HeadlessBackend>());
+            if (!Play(state, kMissionScript, MissionRuns, mission)) return;
+            freeMs = std::min(freeMs, Mean(free.cpu));
+            missionMs = std::min(missionMs, Mean(mission.cpu));
+            state.counters["free_frames"] = static_cast<double>(free.cpu.size());
+            state.counters["mission_frames"] = static_cast<double>(mission.cpu.size());
+        }
+        state.counters["free_cpu_mean_ms"] = freeMs;
+        state.counters["mission_cpu_mean_ms"] = missionMs;
+        state.counters["mission_over_free"] = missionMs / freeMs;
     }
 }
 BENCHMARK(BM_MissionHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -121,11 +148,12 @@ void BM_MissionRendered(benchmark::State& state) {
     if (!window) return state.SkipWithError(("no window: " + why).c_str());
     Application::SetBackend(std::move(window));
     for (auto _ : state) {
-        std::vector<double> cpu, wall;
-        if (!Play(state, kMissionScript, MissionRuns, cpu, wall)) return;
-        state.counters["frames"] = static_cast<double>(wall.size());
-        state.counters["frame_median_ms"] = Percentile(wall, 0.5);
-        state.counters["frame_p90_ms"] = Percentile(wall, 0.9);
+        Frames f;
+        if (!Play(state, kMissionScript, MissionRuns, f)) return;
+        state.counters["frames"] = static_cast<double>(f.wall.size());
+        state.counters["cpu_ms_per_frame"] = f.wall.empty() ? 0 : f.processCpu / static_cast<double>(f.wall.size());
+        state.counters["frame_median_ms"] = Percentile(f.wall, 0.5);
+        state.counters["frame_p90_ms"] = Percentile(f.wall, 0.9);
     }
     Application::Reset();
 }

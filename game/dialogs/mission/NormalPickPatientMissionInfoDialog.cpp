@@ -1,6 +1,7 @@
 // NormalPickPatientMissionInfoDialog.cpp -- countdown and patient progress of the mission it was given.
 #include "game/dialogs/mission/NormalPickPatientMissionInfoDialog.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/anim/Animation.h"
@@ -66,6 +67,7 @@ void NormalPickPatientMissionInfoDialog::AfterShow() {
         const float gap = 64.0f, first = -gap * 0.5f * static_cast<float>(m->JobCount() - 1);
         for (size_t i = 0; i < _processItems.size(); ++i)
             _processItems[i]->ComTran()->anchoredPosition = {first + gap * static_cast<float>(i), 0};
+        _shownTenths = -1;
         RefreshTime();
         RefreshPickPatientProcess();
         m->OnPickPatientProcessChangeEvent.Bind(this, &NormalPickPatientMissionInfoDialog::RefreshPickPatientProcess);
@@ -95,9 +97,14 @@ void NormalPickPatientMissionInfoDialog::Update() { RefreshTime(); }
 void NormalPickPatientMissionInfoDialog::RefreshTime() {
     NormalPickPatientMission* m = _mission.get();
     if (!m || !m->Content) return;
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.1f", m->CountDown);
-    _txtCountDown->SetText(LanguageManager::Instance().GetValueToFormat(1012001, {seconds}));
+    // Formatted only when the tenth on screen changes, not on every frame.
+    const long tenths = std::lround(m->CountDown * 10.0f);
+    if (tenths != _shownTenths) {
+        _shownTenths = tenths;
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(tenths) / 10.0);
+        _txtCountDown->SetText(LanguageManager::Instance().GetValueToFormat(1012001, {seconds}));
+    }
     if (m->CountDown <= CHECK_FLASH_TIME) _flashTxt->OpenFlash();
     else _flashTxt->CloseFlash();
     const float share = m->Content->MissionTime > 0 ? m->CountDown / m->Content->MissionTime : 0.0f;

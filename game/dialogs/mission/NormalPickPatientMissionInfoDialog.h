@@ -50,6 +50,7 @@ private:
     bool _isSubscribed = false;
     engine::Ref<engine::Animation> _anim;
     engine::Ref<engine::Text> _txtCountDown;
+    long _shownTenths = -1;  // the countdown's tenths of a second on screen; -1 until drawn
     engine::Ref<engine::Image> _barLeft, _barRight;
     engine::Ref<engine::Node> _processContent;
     std::unique_ptr<FlashTxt> _flashTxt;
