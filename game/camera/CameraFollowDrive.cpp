@@ -118,9 +118,12 @@ void CameraFollowDrive::LateUpdate() {
     const float dt = engine::Time::deltaTime();
     engine::Node& rig = *node();
 
-    // Moving, the rig turns with the travel; stopped (after a crash, say), it comes round behind the nose again.
+    // Driven forwards or in reverse, the rig turns with the travel. Stopped, or rolling back off a wall it hit
+    // (no reverse throttle), it comes round behind the nose, so a crash does not swing the view to the front.
     Vec3 d = Flatten(Target->forward());
-    if (std::fabs(VehicleController->speed()) > MIN_CHECK_FOLLOW_SPEED && VehicleRigidbody)
+    const float speed = VehicleController->speed();
+    const bool reversing = speed < -MIN_CHECK_FOLLOW_SPEED && VehicleController->throttleInput() < 0;
+    if ((speed > MIN_CHECK_FOLLOW_SPEED || reversing) && VehicleRigidbody)
         d = Flatten(VehicleRigidbody->velocity().Normalized());
     if (d.SqrLength() > 1e-8f) {
         Quat from = Quat::LookRotation(rig.forward(), Vec3::up());

@@ -87,7 +87,12 @@ TEST_F(CameraFollowDriveTest, TurnsWithTheTravelOnlyWhenMoving) {
     body->SetVelocity({0.15f, 0, 0});
     RunSeconds(1);
     EXPECT_NEAR(Vec3::Distance(chase->node()->forward(), {0, 0, 1}), 0, 1e-4f);
+    // Thrown back off a wall, without reverse throttle: the rig stays behind the nose.
+    body->SetVelocity({0, 0, -2});
+    RunSeconds(1);
+    EXPECT_GT(chase->node()->forward().z, 0.99f);
     // Reversing: the rig turns round to look along the backward motion.
+    controller->SetThrottle(-1);
     body->SetVelocity({0, 0, -5});
     RunSeconds(6);
     EXPECT_LT(chase->node()->forward().z, -0.9f);
