@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -248,9 +247,6 @@ AimDriver::Status AimDriver::Tick(std::string& why) {
     const float side = d.x * fwd.y - d.y * fwd.x, front = d.x * fwd.x + d.y * fwd.y;
     const float angle = std::atan2(side, front) * 180.0f / 3.14159265f;
 
-    if (std::getenv("RD_AIM_DEBUG") && engine::Time::frameCount() % 20 == 0)
-        std::fprintf(stderr, "aim p=(%.1f,%.1f) v=%.2f ang=%.0f next=%zu/%zu rev=%d axis=%.2f\n", p.x, p.y, speed, angle, _next,
-                     _route.size(), reversing ? 1 : 0, vc->steerInput());
     // Turning round where the road is too narrow: back up with the wheels turned the other way, as in a
     // three-point turn, until the nose points along the way or the tail would leave the road.
     const RoadGrid& grid = RoadGrid::Get();
