@@ -12,10 +12,15 @@
 #include "engine/input/ScriptTargets.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/VehicleController.h"
+#include "game/mission/EndlessPickPatientJob.h"
+#include "game/mission/EndlessPickPatientMission.h"
+#include "game/mission/EndlessPickPatientTrigger.h"
 #include "game/mission/MissionManager.h"
 #include "game/mission/NormalPickPatientMission.h"
 #include "game/mission/PickPatientsJob.h"
 #include "game/mission/PickPatientsJobTrigger.h"
+#include "game/props/BaseCollectProp.h"
+#include "game/props/CollectPropManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/vehicle/GearBox.h"
 #include "game/vehicle/VehicleManager.h"
@@ -45,27 +50,87 @@ const char* kRight = "ControlDialog/Steering3/BtnRight";
 float dist(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 Vec2 flat(const engine::Vec3& v) { return {v.x, v.z}; }
 
-// The trigger the current objective asks the player to stop in.
-PickPatientsJobTrigger* openTrigger() {
-    if (!MissionManager::Exists()) return nullptr;
-    auto* m = dynamic_cast<NormalPickPatientMission*>(MissionManager::Instance()->CurMission.get());
-    auto* job = m ? dynamic_cast<PickPatientsJob*>(m->CurJob.get()) : nullptr;
-    if (!job) return nullptr;
-    for (PickPatientsJobTrigger* t : {static_cast<PickPatientsJobTrigger*>(job->GetTrigger.get()),
-                                      static_cast<PickPatientsJobTrigger*>(job->FinishTrigger.get())})
-        if (t && t->node()->activeSelf() && t->CurStageValue() != PickPatientsJobTrigger::Stage::Done) return t;
-    return nullptr;
+// Brake once well inside the sphere, so the stop ends inside it.
+float stopInside(const engine::SphereCollider* c) { return c ? std::max(1.5f, c->radius() - 1.5f) : 1.5f; }
+
+// A stop-rule trigger of the objective: reached once its stage is done.
+bool triggerTarget(PickPatientsJobTrigger* t, AimDriver::Target& target) {
+    if (!t || !t->node()->activeSelf() || t->CurStageValue() == PickPatientsJobTrigger::Stage::Done) return false;
+    target.node = t->node();
+    target.stopWithin = stopInside(t->Colldier());
+    engine::Ref<PickPatientsJobTrigger> ref(t);
+    target.reached = [ref] { return !ref || ref->CurStageValue() == PickPatientsJobTrigger::Stage::Done; };
+    return true;
+}
+// Whether the countdown still allows the next patient and the way from there to the hospital, driven at a
+// planning speed with a treatment's time, before the patients on board are lost.
+bool timeForOneMore(const EndlessPickPatientMission& m, const EndlessPickPatientJob& job) {
+    engine::Node* car = VehicleManager::Instance()->CurDriveVehicleObj();
+    if (!car) return false;
+    const RoadGraph graph(RoadGrid::Get());
+    const Vec2 patient = flat(job.CurPatinentPos), hospital = flat(EndlessPickPatientJob::HOSPITAL_POS);
+    const float metres = RoadGraph::Length(graph.Route(flat(car->position()), patient)) + RoadGraph::Length(graph.Route(patient, hospital));
+    return m.CountDown > metres / AimDriver::kPlanSpeed + AimDriver::kPlanTreatment;
 }
 }  // namespace
 
 bool AimDriver::Begin(float timeoutSeconds, std::string& why) {
-    PickPatientsJobTrigger* t = openTrigger();
-    VehicleManager* vm = VehicleManager::Instance();
-    if (!t) {
+    Target target;
+    Mission* m = MissionManager::Exists() ? MissionManager::Instance()->CurMission.get() : nullptr;
+    if (auto* normal = dynamic_cast<NormalPickPatientMission*>(m)) {
+        if (auto* job = dynamic_cast<PickPatientsJob*>(normal->CurJob.get()))
+            for (PickPatientsJobTrigger* t : {static_cast<PickPatientsJobTrigger*>(job->GetTrigger.get()),
+                                              static_cast<PickPatientsJobTrigger*>(job->FinishTrigger.get())})
+                if (triggerTarget(t, target)) break;
+    } else if (auto* endless = dynamic_cast<EndlessPickPatientMission*>(m); endless && endless->Job) {
+        EndlessPickPatientJob* job = endless->Job.get();
+        const bool patient = triggerTarget(job->GetTrigger.get(), target);
+        const bool deliver = endless->OnBoard() >= kDeliverOnBoard || (endless->HaveCacheDate() && patient && !timeForOneMore(*endless, *job));
+        if (endless->HaveCacheDate() && (deliver || !patient) && job->HospitalTrigger) {
+            target.node = job->HospitalTrigger->node();
+            target.stopWithin = stopInside(job->HospitalTrigger->Colldier());
+            engine::Ref<EndlessPickPatientMission> ref(endless);
+            target.reached = [ref] { return !ref || !ref->HaveCacheDate(); };
+        }
+    }
+    if (!target.node) {
         why = "no objective with a place to drive to";
         return false;
     }
-    if (!vm->CurDriveVehicleObj()) {
+    return start(std::move(target), timeoutSeconds, why);
+}
+
+bool AimDriver::BeginCollect(CollectPropType kind, float timeoutSeconds, std::string& why) {
+    VehicleManager* vm = VehicleManager::Instance();
+    engine::Node* car = vm->CurDriveVehicleObj();
+    std::vector<BaseCollectProp*> live;
+    if (CollectPropManager::Exists()) CollectPropManager::Instance()->LiveProps(live);
+    BaseCollectProp* best = nullptr;
+    float bestMetres = 0;
+    for (BaseCollectProp* p : live) {
+        if (p->Kind() != kind || !p->IsOpenCollect() || !car) continue;
+        const float d = dist(flat(p->node()->position()), flat(car->position()));
+        if (!best || d < bestMetres) best = p, bestMetres = d;
+    }
+    if (!best) {
+        why = "no live prop of that kind";
+        return false;
+    }
+    Target target;
+    target.node = best->node();
+    target.stopWithin = 0.5f;
+    target.needsMission = false;
+    // A pooled prop that ended may come back elsewhere: it counts as gone once it moved.
+    engine::Ref<BaseCollectProp> ref(best);
+    const engine::Vec3 at = best->node()->position();
+    target.reached = [ref, at] { return !ref || !ref->IsOpenCollect() || !(ref->node()->position() == at); };
+    return start(std::move(target), timeoutSeconds, why);
+}
+
+bool AimDriver::start(Target target, float timeoutSeconds, std::string& why) {
+    VehicleManager* vm = VehicleManager::Instance();
+    engine::Node* car = vm->CurDriveVehicleObj();
+    if (!car) {
         why = "no vehicle to drive";
         return false;
     }
@@ -73,11 +138,8 @@ bool AimDriver::Begin(float timeoutSeconds, std::string& why) {
         why = "drives with the steering buttons only; the active control mode is another";
         return false;
     }
-    _trigger = t;
-    // Brake once well inside the sphere, so the stop ends inside it.
-    _stopWithin = t->Colldier() ? std::max(1.5f, t->Colldier()->radius() - 1.5f) : 1.5f;
-    engine::Node* car = vm->CurDriveVehicleObj();
-    _route = RoadGraph(RoadGrid::Get()).Route(flat(car->position()), flat(t->node()->position()), flat(car->forward()), kTurnRoundCost);
+    _target = std::move(target);
+    _route = RoadGraph(RoadGrid::Get()).Route(flat(car->position()), flat(_target.node->position()), flat(car->forward()), kTurnRoundCost);
     _next = 1;
     _deadline = engine::Time::time() + timeoutSeconds;
     _stuckSince = _reverseUntil = -1;
@@ -191,12 +253,11 @@ AimDriver::Status AimDriver::Tick(std::string& why) {
         hold(path, false, ignored);
         return Status::Running;
     }
-    PickPatientsJobTrigger* t = _trigger.get();
-    if (!t || t->CurStageValue() == PickPatientsJobTrigger::Stage::Done) {
+    if (!_target.node || _target.reached()) {
         ReleaseAll();
         return Status::Arrived;
     }
-    if (auto* m = MissionManager::Instance()->CurMission.get(); !m || m->CurMissionState == MissionState::Failed)
+    if (auto* m = MissionManager::Instance()->CurMission.get(); _target.needsMission && (!m || m->CurMissionState == MissionState::Failed))
         return fail(why, "the mission ended before the vehicle got there");
     const double now = engine::Time::time();
     if (now > _deadline)
@@ -272,7 +333,7 @@ AimDriver::Status AimDriver::Tick(std::string& why) {
 
     float wantSpeed = targetSpeed(p, _next);
     if (std::fabs(angle) > 45) wantSpeed = std::min(wantSpeed, 3.0f);
-    if (toGoal < _stopWithin) wantSpeed = 0;
+    if (toGoal < _target.stopWithin) wantSpeed = 0;
     const bool gas = speed < wantSpeed - 0.3f, brake = speed > wantSpeed + 0.3f || (wantSpeed == 0 && speed > 0.05f);
     if (!hold(kGas, gas, why) || !hold(kBrake, brake, why)) return blocked(why);
     if (!steer(std::clamp(angle / kFullLockDegrees, -1.0f, 1.0f), why)) return blocked(why);

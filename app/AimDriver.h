@@ -2,32 +2,48 @@
 // the road graph, through the driving screen's own pedals, gears and steering controls, backing out when
 // it gets stuck, and coming to rest inside the target's trigger.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/config/GameEnums.h"
 
 namespace engine {
 class Node;
 }
-class PickPatientsJobTrigger;
 
 namespace app {
 
 class AimDriver {
 public:
     enum class Status { Running, Arrived, Failed };
+    // Where to go, how close to brake to a stop, and when the drive is over.
+    struct Target {
+        engine::Ref<engine::Node> node;
+        float stopWithin = 1.5f;
+        bool needsMission = true;
+        std::function<bool()> reached;
+    };
 
-    // Starts a drive to the open trigger of the current mission's job; false and why when there is none.
+    // Starts a drive to the current objective: the open trigger of a task's job, or in the endless mode the
+    // patient offered or, when the plan says deliver, the hospital. False and why when there is none.
     bool Begin(float timeoutSeconds, std::string& why);
+    // Starts a drive through the nearest live prop of the kind.
+    bool BeginCollect(CollectPropType kind, float timeoutSeconds, std::string& why);
+    // The endless plan: deliver once two patients are on board, or with anyone on board when the countdown
+    // would not last for the next patient and the way back (planned at 6 m/s with 25 s for the treatment).
+    static constexpr int kDeliverOnBoard = 2;
+    static constexpr float kPlanSpeed = 6, kPlanTreatment = 25;
     // One frame of driving (input phase); Arrived once the target's stop rule fired.
     Status Tick(std::string& why);
     // Lifts every finger the driver holds.
     void ReleaseAll();
 
 private:
+    bool start(Target target, float timeoutSeconds, std::string& why);
     bool hold(const std::string& path, bool down, std::string& why);
     bool tap(const std::string& path, std::string& why);
     bool steer(float desired, std::string& why);
@@ -35,10 +51,9 @@ private:
     Status fail(std::string& why, const std::string& what);
     Status blocked(std::string& why);
 
-    engine::Ref<PickPatientsJobTrigger> _trigger;
+    Target _target;
     std::vector<engine::Vec2> _route;
     size_t _next = 1;
-    float _stopWithin = 1.5f;
     double _deadline = 0;
     double _stuckSince = -1;
     double _reverseUntil = -1;

@@ -1,5 +1,5 @@
-// ScriptRunner.cpp -- wait, frames, tap, press, release, drag, wheel, key, screenshot, dump, host, minigame and
-// treat commands.
+// ScriptRunner.cpp -- wait, frames, tap, press, release, drag, wheel, key, screenshot, dump, host, minigame,
+// treat, drive-to-aim and collect commands.
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
@@ -102,6 +102,9 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, cons
         } else if (c == "drive-to-aim") {
             if (!rest.empty() && !isNumber(rest, true)) return bad("drive-to-aim takes a timeout in seconds");
             l.args = {rest.empty() ? "240" : rest};
+        } else if (c == "collect") {
+            if (rest != "money" && rest != "repair" && rest != "time") return bad("collect needs money, repair or time");
+            l.args = {rest};
         } else if (c == "dump") {
             if (!rest.empty()) return bad("dump takes no argument");
         } else {
@@ -131,7 +134,7 @@ ScriptRunner::ScriptRunner(ScriptRunner&& o) noexcept
       waitFrames_(o.waitFrames_), releaseTap_(o.releaseTap_), tapX_(o.tapX_), tapY_(o.tapY_),
       pressed_(std::move(o.pressed_)), dragPath_(std::move(o.dragPath_)), dragStep_(o.dragStep_),
       scrollDrags_(o.scrollDrags_), treating_(std::move(o.treating_)), finished_(o.finished_),
-      error_(std::move(o.error_)), driving_(o.driving_), driver_(std::move(o.driver_)) {
+      error_(std::move(o.error_)), logFailures_(o.logFailures_), driving_(o.driving_), driver_(std::move(o.driver_)) {
     // An attached runner is not moved: its system holds its address.
     o.systemId_ = 0;
 }
@@ -144,7 +147,7 @@ ScriptRunner::~ScriptRunner() {
 void ScriptRunner::fail(const ScriptLine& l, const std::string& why) {
     error_ = name_ + ":" + std::to_string(l.number) + ": " + l.command + (l.args.empty() ? "" : " " + l.args[0]) +
              ": " + why;
-    Log::Error(error_);
+    if (logFailures_) Log::Error(error_);
     finished_ = true;
 }
 
@@ -206,6 +209,16 @@ bool ScriptRunner::execute(const ScriptLine& l) {
     if (c == "drive-to-aim") {
         std::string why;
         if (!driver_.Begin(std::strtof(l.args[0].c_str(), nullptr), why)) {
+            fail(l, why);
+            return false;
+        }
+        driving_ = true;
+        return false;
+    }
+    if (c == "collect") {
+        const CollectPropType kind = l.args[0] == "money" ? CollectPropType::Money : l.args[0] == "repair" ? CollectPropType::Repair : CollectPropType::Time;
+        std::string why;
+        if (!driver_.BeginCollect(kind, kCollectTimeout, why)) {
             fail(l, why);
             return false;
         }

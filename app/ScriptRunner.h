@@ -30,6 +30,8 @@ public:
     bool finished() const { return finished_; }
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
+    // A caller that handles failures itself (the bot) keeps them out of the error log.
+    void LogFailures(bool on) { logFailures_ = on; }
     // Installs this runner into the frame loop until it is destroyed.
     void Attach();
     ScriptRunner() = default;
@@ -43,6 +45,7 @@ private:
     void planDrag(engine::Vec2 from, engine::Vec2 to);
     void feedDragStep();
 
+    static constexpr float kCollectTimeout = 120;  // a prop lives three minutes at most
     static constexpr int kDragMoveFrames = 12, kDragHoldFrames = 30, kMaxScrollDrags = 8;
 
     std::string name_;
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<TreatmentAutoPlayer> treating_;  // set while a `treat` line plays the mini-game
     bool finished_ = false;
     std::string error_;
+    bool logFailures_ = true;
     int systemId_ = 0;
     bool driving_ = false;  // a drive-to-aim line is running
     AimDriver driver_;

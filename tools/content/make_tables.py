@@ -168,7 +168,8 @@ def mission_tables():
     # a list cell needs an element: the endless task "unlocks" itself, which changes nothing
     tasks.append([ENDLESS_TASK, 1, 99, True, 1, ENDLESS_PRICE, [ENDLESS_TASK], False, 3001013, 3002013, False, 0, 1, 50,
                   "EX", 3003002, ENDLESS_MISSION, False])
-    missions.append([ENDLESS_MISSION, "Endless", 2, "~".join("2|%d" % e[0] for e in ENDLESS_JOBS), 120])
+    # three minutes: a careful driver fetches two patients from the inner ring and is back in time
+    missions.append([ENDLESS_MISSION, "Endless", 2, "~".join("2|%d" % e[0] for e in ENDLESS_JOBS), 180])
     return tasks, missions, jobs
 
 

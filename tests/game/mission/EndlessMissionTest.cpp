@@ -40,6 +40,8 @@ protected:
         for (int i = 0; i < 600 && LoadingResDialog::Instance().IsVisble(); ++i) Step();
         return dynamic_cast<EndlessPickPatientMission*>(MissionManager::Instance()->CurMission.get());
     }
+    // The mission's starting countdown, from the table.
+    static float FullTime() { return static_cast<float>(UtilsTools::FindMissionContent(9001).MissionTime); }
     // Which ring a patient position belongs to, from the table.
     static int RingOf(const engine::Vec3& p) {
         for (auto& pos : ContentManager::Instance().DicPatientPosContents())
@@ -71,15 +73,15 @@ TEST_F(EndlessMissionTest, StartsAtTheHospitalOffersARingOnePatientAndCountsDown
     ASSERT_NE(job->TaskArrowObj, nullptr);
     EXPECT_EQ(job->TaskArrowObj->TaskArrow->TowardPoint.get(), job->GetTrigger->node());
     EXPECT_TRUE(CollectPropManager::Instance()->IsOpen(CollectPropType::Time));
-    EXPECT_EQ(m->CountDown, 120.0f);
-    EXPECT_EQ(m->CountDownUpperLimit, 120.0f);
+    EXPECT_EQ(m->CountDown, FullTime());
+    EXPECT_EQ(m->CountDownUpperLimit, FullTime());
 
     RunSeconds(1.1f);
     EXPECT_EQ(m->CurMissionState, MissionState::Execute);
     EXPECT_TRUE(EndlessPickPatientMissionInfoDialog::Instance().IsVisble());
     RunSeconds(2);
-    EXPECT_NEAR(m->CountDown, 120.0f - 2.1f, 0.1f) << "counting since the second after the start";
-    EXPECT_EQ(m->CountDownUpperLimit, 120.0f);
+    EXPECT_NEAR(m->CountDown, FullTime() - 2.1f, 0.1f) << "counting since the second after the start";
+    EXPECT_EQ(m->CountDownUpperLimit, FullTime());
     engine::Text* t = EndlessPickPatientMissionInfoDialog::Instance().PanelGo()->Find("InfoTime/UITitle/TxtTime")->GetComponent<engine::Text>();
     char shown[16];
     std::snprintf(shown, sizeof shown, "%.1f", m->CountDown);
@@ -179,8 +181,8 @@ TEST_F(EndlessMissionTest, TimePropsExtendOnlyTheEndlessCountdownAndGoWithTheMis
     ASSERT_NE(m, nullptr);
     RunSeconds(1.1f);
     MissionManager::Instance()->InvokeAddMissionTimeEvent(60);
-    EXPECT_GT(m->CountDown, 170.0f);
-    EXPECT_EQ(m->CountDownUpperLimit, 120.0f) << "a time prop leaves the bar's full value";
+    EXPECT_GT(m->CountDown, FullTime() + 50.0f);
+    EXPECT_EQ(m->CountDownUpperLimit, FullTime()) << "a time prop leaves the bar's full value";
 
     CollectPropManager::Instance()->CreateNewCollectTime();
     std::vector<BaseCollectProp*> live;
