@@ -15,6 +15,7 @@ const char* Usage() {
            "  --data-dir D       where the save and settings live (default $XDG_DATA_HOME/rescue-drive)\n"
            "  --assets D         the resource root (default: assets beside the binary)\n"
            "  --script F         play a script of user actions, then stop\n"
+           "  --autoplay [MIN]   the game plays itself for MIN game minutes (default 10), then stops\n"
            "  --host-console     read host-app messages (\"GetAndroidMsg KEY\", \"CustomReward MSG\") from stdin\n"
            "  --check-content    validate tables, texts, positions and resources, then stop\n"
            "  --help             this text\n";
@@ -69,6 +70,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--script") {
             if (!(v = needPath(i, a))) return std::nullopt;
             o.scriptFile = v;
+        } else if (a == "--autoplay") {
+            // The minutes are optional: a following flag is not taken for them.
+            o.autoplayMinutes = Options::kDefaultAutoplayMinutes;
+            if (i + 1 < argc && argv[i + 1][0] != '-') {
+                if (!parseNumber(argv[++i], a, n)) return std::nullopt;
+                o.autoplayMinutes = static_cast<double>(n);
+            }
         } else if (a == "--host-console") {
             o.hostConsole = true;
         } else if (a == "--check-content") {
@@ -79,6 +87,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             error = "unknown option '" + std::string(a) + "'";
             return std::nullopt;
         }
+    }
+    if (o.autoplayMinutes && !o.scriptFile.empty()) {
+        error = "--autoplay and --script both give the input; choose one";
+        return std::nullopt;
     }
     return o;
 }

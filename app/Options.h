@@ -11,6 +11,8 @@ struct Options {
     long frames = -1;  // -1: no limit
     std::optional<uint64_t> seed;
     std::string dataDir, assetsDir, scriptFile;
+    static constexpr double kDefaultAutoplayMinutes = 10;
+    std::optional<double> autoplayMinutes;  // set: the bot plays
     bool hostConsole = false;
     bool checkContent = false;
     bool help = false;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AutoPlayer.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
 #include "engine/assets/Resources.h"
@@ -88,6 +89,11 @@ int run(int argc, char** argv) {
         script.emplace(std::move(*parsed));
         script->Attach();
     }
+    std::optional<app::AutoPlayer> bot;
+    if (opts->autoplayMinutes) {
+        bot.emplace(*opts->autoplayMinutes);
+        bot->Attach();
+    }
     if (opts->hostConsole) HostLink::StartConsole();
 
     if (!game::Boot(error)) {
@@ -99,10 +105,12 @@ int run(int argc, char** argv) {
     for (long frame = 0; opts->frames < 0 || frame < opts->frames; ++frame) {
         if (!(script ? Application::Frame(1.0f / 60.0f) : Application::Frame())) break;
         if (script && script->finished() && opts->frames < 0) break;
+        if (bot && bot->finished() && opts->frames < 0) break;
     }
+    if (bot) std::printf("%s\n", bot->SummaryLine().c_str());
     // Close the sound device before the statics go: the scene's players then find it already gone.
     AudioDevice::Shutdown();
-    if (script && script->failed()) return 1;
+    if ((script && script->failed()) || (bot && bot->failed())) return 1;
     return Application::exitCode();
 }
 }  // namespace

@@ -70,6 +70,17 @@ std::optional<engine::ScriptTargets::Drag> UiScriptTargets::ScrollIntoView(engin
     return std::nullopt;
 }
 
+std::vector<std::string> VisibleDialogNames() {
+    std::vector<std::string> names;
+    if (!UIManager::Exists()) return names;
+    std::vector<std::pair<int, std::string>> shown;
+    for (IBaseDialog* d : UIManager::Instance()->Dialogs())
+        if (d->IsVisble() && d->PanelGo()) shown.emplace_back(d->SiblingIndex(), UIContent::DialogClassName(d->DialogType()));
+    std::sort(shown.begin(), shown.end());
+    for (auto& [i, name] : shown) names.push_back(name);
+    return names;
+}
+
 namespace {
 UiScriptTargets g_targets;
 
@@ -86,19 +97,7 @@ void CollectShownTexts(engine::Node& n, float alpha, nlohmann::json& out) {
 const bool kInstalled = [] {
     engine::ScriptTargets::Install(&g_targets);
     // Visible dialogs by class name, bottom to top.
-    engine::DebugState::Register("dialogs", [](nlohmann::json& out) {
-        if (!UIManager::Exists()) {
-            out["dialogs"] = nlohmann::json::array();
-            return;
-        }
-        std::vector<std::pair<int, std::string>> shown;
-        for (IBaseDialog* d : UIManager::Instance()->Dialogs())
-            if (d->IsVisble() && d->PanelGo()) shown.emplace_back(d->SiblingIndex(), UIContent::DialogClassName(d->DialogType()));
-        std::sort(shown.begin(), shown.end());
-        nlohmann::json list = nlohmann::json::array();
-        for (auto& [i, name] : shown) list.push_back(name);
-        out["dialogs"] = list;
-    });
+    engine::DebugState::Register("dialogs", [](nlohmann::json& out) { out["dialogs"] = VisibleDialogNames(); });
     engine::DebugState::Register("screenTexts", [](nlohmann::json& out) {
         nlohmann::json list = nlohmann::json::array();
         if (UIManager::Exists() && UIManager::Instance()->CanvasNode()) CollectShownTexts(*UIManager::Instance()->CanvasNode(), 1, list);

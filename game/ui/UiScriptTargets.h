@@ -1,5 +1,8 @@
 // UiScriptTargets.h -- lets scripted play find dialog widgets by "DialogClass/Node/Path" and aim a finger at them.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/input/ScriptTargets.h"
 
 class UiScriptTargets : public engine::ScriptTargets {
@@ -9,3 +12,6 @@ public:
     engine::Node* TopmostAt(engine::Vec2 screenPoint) override;
     std::optional<Drag> ScrollIntoView(engine::Node& widget) override;
 };
+
+// Class names of the dialogs on screen, bottom to top: what a player sees, for the dump and the bot.
+std::vector<std::string> VisibleDialogNames();

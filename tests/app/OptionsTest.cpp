@@ -26,6 +26,8 @@ TEST(OptionsTest, BadValuesAreErrorsNamingTheFlag) {
         {{"--frames", "-1"}, "--frames needs a whole number >= 0, not '-1'"},
         {{"--seed", "7x"}, "--seed needs a whole number >= 0, not '7x'"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--autoplay", "ten"}, "--autoplay needs a whole number >= 0, not 'ten'"},
+        {{"--autoplay", "--script", "s.txt"}, "--autoplay and --script both give the input; choose one"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -38,4 +40,13 @@ TEST(OptionsTest, BadValuesAreErrorsNamingTheFlag) {
     EXPECT_EQ(o->dataDir, "d");
     EXPECT_EQ(o->frames, 3);
     EXPECT_EQ(o->scriptFile, "s.txt");
+    EXPECT_FALSE(o->autoplayMinutes);
+    // The minutes are optional: a flag after --autoplay is not read as them.
+    o = parse({"--autoplay", "--headless"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->autoplayMinutes, app::Options::kDefaultAutoplayMinutes);
+    EXPECT_TRUE(o->headless);
+    o = parse({"--autoplay", "25"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->autoplayMinutes, 25.0);
 }

@@ -1,0 +1,264 @@
+// AutoPlayer.cpp -- one decision at a time from what is on screen; each decision is a short script played
+// through the script runner, so the bot can do nothing a finger could not.
+#include "app/AutoPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScriptTargets.h"
+#include "game/config/TaskContent.h"
+#include "game/mission/Mission.h"
+#include "game/mission/MissionManager.h"
+#include "game/props/BaseCollectProp.h"
+#include "game/props/CollectPropManager.h"
+#include "game/save/SaveDataManager.h"
+#include "game/save/TaskInfo.h"
+#include "game/ui/UiScriptTargets.h"
+#include "game/vehicle/VehicleManager.h"
+
+namespace app {
+using engine::Time;
+
+namespace {
+constexpr float kNearbyMetres = 60;
+constexpr const char* kTaskButton = "MainMenuDialog/TaskPanel/TaskItemSrollRect/Viewport/Content/Task%d/TackSpot/TackBottom/BtnEnterTask";
+
+bool shown(const std::string& path) {
+    engine::ScriptTargets* t = engine::ScriptTargets::Get();
+    engine::Node* n = t ? t->Resolve(path) : nullptr;
+    return n && n->activeInHierarchy();
+}
+
+std::string tap(const std::string& path, double settle = 1.0) { return "tap " + path + "\nwait " + std::to_string(settle) + "\n"; }
+
+// The first of the paths that is on screen, or empty.
+std::string firstShown(std::initializer_list<const char*> paths) {
+    for (const char* p : paths)
+        if (shown(p)) return p;
+    return {};
+}
+
+std::string taskButton(int taskId) {
+    char path[160];
+    std::snprintf(path, sizeof path, kTaskButton, taskId);
+    return path;
+}
+
+// A live prop of the kind within a short drive of the vehicle.
+bool propNearby(CollectPropType kind) {
+    engine::Node* car = CitySimulation::VehicleManager::Instance()->CurDriveVehicleObj();
+    if (!car || !CollectPropManager::Exists()) return false;
+    std::vector<BaseCollectProp*> live;
+    CollectPropManager::Instance()->LiveProps(live);
+    for (BaseCollectProp* p : live) {
+        const engine::Vec3 d = p->node()->position() - car->position();
+        if (p->Kind() == kind && p->IsOpenCollect() && d.x * d.x + d.z * d.z < kNearbyMetres * kNearbyMetres) return true;
+    }
+    return false;
+}
+
+bool missionRunning() {
+    if (!MissionManager::Exists()) return false;
+    Mission* m = MissionManager::Instance()->CurMission.get();
+    return m && m->CurMissionState == MissionState::Execute;
+}
+}  // namespace
+
+AutoPlayer::~AutoPlayer() {
+    if (_systemId) engine::Application::RemoveSystem(_systemId);
+}
+
+void AutoPlayer::Attach() {
+    if (_systemId == 0) _systemId = engine::Application::AddSystem(engine::Phase::Input, -100, "AutoPlayer", [this] { Tick(); });
+}
+
+int AutoPlayer::nextTask() const {
+    const SaveDataManager& save = SaveDataManager::Instance();
+    int endless = 0;
+    for (const TaskInfo* t : save.TaskInfoList()) {
+        if (t->TaskType != TaskType::Endless) continue;
+        const TaskContent& c = t->Content();
+        const bool affordable = c.CanInitiativeUnlock && c.TaskInitiativeUnlockCondition == TaskInitiativeUnlockCondition::CostMoney &&
+                                save.Money() >= c.InitiativeUnlockParam;
+        if (t->IsUnlock || affordable) {
+            endless = t->TaskId;
+            break;
+        }
+    }
+    // Now and then a run of the endless mode between tasks, as a player would once it is open.
+    if (endless && _tasksSinceEndless >= kTasksBetweenEndless) return endless;
+    for (const TaskInfo* t : save.TaskInfoList()) {
+        if (t->TaskType == TaskType::Endless) continue;
+
+        // A task failed three times in a row waits until the endless mode has been played once more.
+        if (t->IsUnlock && !t->HaveFinish() && !(t->TaskId == _lastTask && _failuresOfTask >= 3)) return t->TaskId;
+    }
+    if (endless) return endless;
+    for (const TaskInfo* t : save.TaskInfoList())
+        if (t->IsUnlock && !t->HaveFinish()) return t->TaskId;
+    return 0;
+}
+
+AutoPlayer::Step AutoPlayer::inMenu() {
+    const int task = nextTask();
+    if (task == 0) {
+        finish("every open task is finished and nothing is left to afford", false);
+        return {"", ""};
+    }
+    if (task != _lastTask) _lastTask = task, _failuresOfTask = 0;
+    return {tap(taskButton(task)), "task " + std::to_string(task) + ": open its info"};
+}
+
+AutoPlayer::Step AutoPlayer::onDriveScreen() {
+    const bool running = missionRunning();
+    const bool endless = running && MissionManager::Instance()->CurMissionType() == MissionType::EndlessPickPatientMission;
+    // A prop close by is worth the detour: clocks in the endless mode, money while driving freely.
+    if (const char* kind = endless ? "time" : running ? nullptr : "money"; kind && propNearby(endless ? CollectPropType::Time : CollectPropType::Money))
+        return {std::string("collect ") + kind + "\nwait 0.2\n", std::string("pick up the ") + kind + " prop close by"};
+    if (running) return {"drive-to-aim 300\nwait 0.5\n", "drive to the objective"};
+    if (MissionManager::Exists() && MissionManager::Instance()->CurMission) return {"wait 0.5\n", ""};  // starting or ending
+    return {tap("ControlDialog/BtnMenu"), "free driving: open the menu"};
+}
+
+AutoPlayer::Step AutoPlayer::decide() {
+    const std::vector<std::string> dialogs = VisibleDialogNames();
+    auto top = [&](const char* name) { return std::find(dialogs.begin(), dialogs.end(), name) != dialogs.end(); };
+    const SaveDataManager& save = SaveDataManager::Instance();
+    if (top("MedicalMiniGameDialog")) return {"treat\nwait 0.5\n", "treat the patient"};
+    if (top("MakeSureDialog")) return {tap("MakeSureDialog/Window/BtnYes"), "confirm"};
+    if (top("NoMoneyTipsDialog")) return {tap("NoMoneyTipsDialog/Window/BtnClose"), "not enough money: close"};
+    if (top("EndlessPickPatientSettleDialog")) {
+        _failuresOfTask = 0;
+        _tasksSinceEndless = 0;
+        return {tap("EndlessPickPatientSettleDialog/Window/BtnConfirm", 3), "endless run over: back to driving"};
+    }
+    if (top("NormalPickPatientSettleDialog")) {
+        _failuresOfTask = 0;
+        ++_tasksSinceEndless;
+        const std::string b = firstShown({"NormalPickPatientSettleDialog/Window/BtnConfirmCenter", "NormalPickPatientSettleDialog/Window/BtnConfirm"});
+        return {tap(b.empty() ? "NormalPickPatientSettleDialog/Window/BtnClose" : b, 3), "task done: back to driving"};
+    }
+    if (top("NormalPickPatientFailedDialog")) {
+        ++_failuresOfTask;
+        return {tap("NormalPickPatientFailedDialog/Window/BtnRecharge", 3), "task failed: back to driving"};
+    }
+    if (top("EndlessPickPatientTaskInfoDialog")) {
+        if (shown("EndlessPickPatientTaskInfoDialog/Window/BtnStart"))
+            return {tap("EndlessPickPatientTaskInfoDialog/Window/BtnStart", 4), "endless: start"};
+        return {tap("EndlessPickPatientTaskInfoDialog/Window/BtnBuy"), "endless: unlock with money (" + std::to_string(save.Money()) + ")"};
+    }
+    if (top("NormalPickPatientTaskInfoDialog")) {
+        if (shown("NormalPickPatientTaskInfoDialog/Window/BtnStart"))
+            return {tap("NormalPickPatientTaskInfoDialog/Window/BtnStart", 4), "start the task"};
+        return {tap("NormalPickPatientTaskInfoDialog/Window/BtnClose"), "task not open: close"};
+    }
+    if (top("MainMenuDialog")) return inMenu();
+    if (top("StartDialog")) return {tap("StartDialog/BtnStart", 3), "start driving"};
+    if (top("ControlDialog")) return onDriveScreen();
+    return {"wait 0.5\n", ""};  // loading or a dialog still coming in
+}
+
+void AutoPlayer::begin(const Step& s) {
+    if (!s.why.empty() && s.why != _lastWhy) {
+        char at[32];
+        std::snprintf(at, sizeof at, "%6.1f min: ", (Time::unscaledTime() - _startTime) / 60.0);
+        engine::Log::Info("autoplay", at + s.why);
+    }
+    _lastWhy = s.why;
+    _current = s;
+    std::string error;
+    auto parsed = ScriptRunner::FromText(s.script, "autoplay", error);
+    if (parsed) {
+        _action.emplace(std::move(*parsed));
+        _action->LogFailures(false);
+    } else {
+        finish("the bot wrote a bad step: " + error, true);
+    }
+}
+
+void AutoPlayer::stepDone() {
+    const bool ok = !_action->failed();
+    const std::string why = _action->error();
+    _action.reset();
+    const bool drive = _current.script.rfind("drive-to-aim", 0) == 0 || _current.script.rfind("collect", 0) == 0;
+    if (ok) {
+        _retries = 0;
+        if (drive) _rescuesInRow = 0;
+        _rescues += _current.script.find("BtnRescue") != std::string::npos;
+        return;
+    }
+    if (drive && !missionRunning() && _current.script.rfind("drive-to-aim", 0) == 0) {
+        engine::Log::Info("autoplay", "the mission ended on the way");
+        return;
+    }
+    if (drive) {
+        // Stuck or lost on the way: the rescue service puts the vehicle back on a road.
+        if (++_rescuesInRow > kMaxRescues) return finish("the rescue did not free the vehicle: " + why, true);
+        engine::Log::Info("autoplay", why);
+        begin({tap("ControlDialog/BtnRescue", 4), "stuck: call the rescue"});
+        return;
+    }
+    // A widget still animating in, or covered for a moment: look again.
+    engine::Log::Info("autoplay", "again: " + why);
+    if (++_retries > kMaxRetries) finish("the same step failed " + std::to_string(_retries) + " times: " + why, true);
+}
+
+void AutoPlayer::Tick() {
+    if (_finished) return;
+    if (_startTime < 0) _startTime = Time::unscaledTime();
+    if (Time::unscaledTime() - _startTime >= _limitSeconds) return finish("time is up", false);
+    if (_action) {
+        _action->Tick();
+        if (!_action->finished()) return;
+        stepDone();
+        if (_finished || _action) return;
+    }
+    const Step next = decide();
+    if (_finished) return;
+    begin(next);
+    if (_action) _action->Tick();
+}
+
+void AutoPlayer::finish(const std::string& why, bool asError) {
+    _finished = true;
+    _action.reset();
+    if (!asError) {
+        engine::Log::Info("autoplay", why);
+        return;
+    }
+    _error = "autoplay: " + why;
+    engine::Log::Error(_error);
+}
+
+AutoPlayer::Summary AutoPlayer::summary() const {
+    Summary s;
+    s.minutes = _startTime < 0 ? 0 : (Time::unscaledTime() - _startTime) / 60.0;
+    const SaveDataManager& save = SaveDataManager::Instance();
+    for (const TaskInfo* t : save.TaskInfoList()) {
+        if (t->TaskType == TaskType::Endless) {
+            s.bestEndlessScore = std::max(s.bestEndlessScore, t->Record);
+            s.endlessRuns += t->FinishCount;
+            continue;
+        }
+        ++s.tasksTotal;
+        s.tasksFinished += t->HaveFinish();
+    }
+    s.money = save.Money();
+    s.rescues = _rescues;
+    return s;
+}
+
+std::string AutoPlayer::SummaryLine() const {
+    const Summary s = summary();
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "autoplay: %.1f game minutes, tasks finished %d/%d, money %d, best endless score %d, endless runs %d, rescues %d",
+                  s.minutes, s.tasksFinished, s.tasksTotal, s.money, s.bestEndlessScore, s.endlessRuns, s.rescues);
+    return line;
+}
+
+}  // namespace app
