@@ -15,6 +15,7 @@ const char* Usage() {
            "  --data-dir D       where the save and settings live (default $XDG_DATA_HOME/rescue-drive)\n"
            "  --assets D         the resource root (default: assets beside the binary)\n"
            "  --script F         play a script of user actions, then stop\n"
+           "  --record F         write every input with its frame to F, a script that replays the run\n"
            "  --autoplay [MIN]   the game plays itself for MIN game minutes (default 10), then stops\n"
            "  --host-console     read host-app messages (\"GetAndroidMsg KEY\", \"CustomReward MSG\") from stdin\n"
            "  --check-content    validate tables, texts, positions and resources, then stop\n"
@@ -70,6 +71,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--script") {
             if (!(v = needPath(i, a))) return std::nullopt;
             o.scriptFile = v;
+        } else if (a == "--record") {
+            if (!(v = needPath(i, a))) return std::nullopt;
+            o.recordFile = v;
         } else if (a == "--autoplay") {
             // The minutes are optional: a following flag is not taken for them.
             o.autoplayMinutes = Options::kDefaultAutoplayMinutes;

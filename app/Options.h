@@ -10,7 +10,7 @@ struct Options {
     bool headless = false;
     long frames = -1;  // -1: no limit
     std::optional<uint64_t> seed;
-    std::string dataDir, assetsDir, scriptFile;
+    std::string dataDir, assetsDir, scriptFile, recordFile;
     static constexpr double kDefaultAutoplayMinutes = 10;
     std::optional<double> autoplayMinutes;  // set: the bot plays
     bool hostConsole = false;

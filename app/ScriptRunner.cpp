@@ -18,6 +18,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/HostLink.h"
+#include "engine/render/Screen.h"
 #include "game/config/UtilsTools.h"
 #include "game/dialogs/minigame/MedicalMiniGameDialog.h"
 #include "game/minigame/TreatmentAutoPlayer.h"
@@ -33,6 +34,26 @@ bool isNumber(const std::string& s, bool allowFraction) {
     if (*end != '\0' || v < 0) return false;
     return allowFraction || s.find_first_of(".eE") == std::string::npos;
 }
+bool isSigned(const std::string& s) { return isNumber(s[0] == '-' ? s.substr(1) : s, true); }
+
+// Why a recorded line's fields are malformed, or empty.
+std::string recordedLineProblem(const std::string& c, const std::vector<std::string>& a) {
+    auto count = [&](size_t n, const char* what) { return a.size() == n ? std::string() : c + " needs " + what; };
+    if (c == "recording") return count(3, "a version, a seed and a save digest");
+    if (c == "at") return a.size() == 1 && isNumber(a[0], false) ? "" : "at needs a frame number";
+    if (c == "dt") return a.size() == 1 && isNumber(a[0], true) ? "" : "dt needs seconds";
+    if (c == "screen") return a.size() == 2 && isNumber(a[0], false) && isNumber(a[1], false) ? "" : "screen needs a width and a height";
+    if (c == "touch")
+        return a.size() == 4 && (a[0] == "down" || a[0] == "move" || a[0] == "up") && isNumber(a[1], false) && isSigned(a[2]) && isSigned(a[3])
+                   ? ""
+                   : "touch needs down, move or up, a finger and a position";
+    if (c == "pad-axis") return a.size() == 2 && isSigned(a[1]) ? "" : "pad-axis needs a name and a value";
+    if (c == "pad-button") return a.size() == 2 && (a[1] == "down" || a[1] == "up") ? "" : "pad-button needs a name and down or up";
+    if (c == "scroll") return a.size() == 1 && isSigned(a[0]) ? "" : "scroll needs notches";
+    if (c == "accel") return a.size() == 3 && isSigned(a[0]) && isSigned(a[1]) && isSigned(a[2]) ? "" : "accel needs three values";
+    if (a.size() != 1 || a[0].size() % 2 || a[0].find_first_not_of("0123456789abcdef") != std::string::npos) return "text needs hex bytes";
+    return {};
+}
 }  // namespace
 
 std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, const std::string& name, std::string& error) {
@@ -41,6 +62,7 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, cons
     std::istringstream in(text);
     std::string raw;
     int number = 0;
+    long long recordedFrame = 0;
     while (std::getline(in, raw)) {
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -80,6 +102,15 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, cons
             if (path.empty() || dx.empty() || dy.empty() || *ex != '\0' || *ey != '\0' || !extra.empty())
                 return bad("drag needs a widget path and two pixel distances");
             l.args = {path, dx, dy};
+        } else if (c == "recording" || c == "at" || c == "dt" || c == "screen" || c == "touch" || c == "pad-axis" ||
+                   c == "pad-button" || c == "accel" || c == "text" || c == "scroll") {
+            // The lines a recording is made of.
+            std::istringstream fs(rest);
+            for (std::string f; fs >> f;) l.args.push_back(f);
+            if (std::string why = recordedLineProblem(c, l.args); !why.empty()) return bad(why);
+            if (c == "recording") r.start_ = RunStart{l.args[0], std::strtoull(l.args[1].c_str(), nullptr, 10), l.args[2]};
+            if (c == "at") recordedFrame = std::strtoll(l.args[0].c_str(), nullptr, 10);
+            if (c == "dt") r.frameTimes_[recordedFrame] = std::strtof(l.args[0].c_str(), nullptr);
         } else if (c == "key") {
             std::istringstream ks(rest);
             std::string k, dir;
@@ -131,7 +162,8 @@ void ScriptRunner::Attach() {
 
 ScriptRunner::ScriptRunner(ScriptRunner&& o) noexcept
     : name_(std::move(o.name_)), lines_(std::move(o.lines_)), next_(o.next_), waitUntil_(o.waitUntil_),
-      waitFrames_(o.waitFrames_), releaseTap_(o.releaseTap_), tapX_(o.tapX_), tapY_(o.tapY_),
+      waitFrames_(o.waitFrames_), waitForFrame_(o.waitForFrame_), start_(std::move(o.start_)),
+      frameTimes_(std::move(o.frameTimes_)), releaseTap_(o.releaseTap_), tapX_(o.tapX_), tapY_(o.tapY_),
       pressed_(std::move(o.pressed_)), dragPath_(std::move(o.dragPath_)), dragStep_(o.dragStep_),
       scrollDrags_(o.scrollDrags_), treating_(std::move(o.treating_)), finished_(o.finished_),
       error_(std::move(o.error_)), logFailures_(o.logFailures_), driving_(o.driving_), driver_(std::move(o.driver_)) {
@@ -165,6 +197,7 @@ void ScriptRunner::Tick() {
         --waitFrames_;
         return;
     }
+    if (Time::frameCount() < waitForFrame_) return;
     if (waitUntil_ >= 0) {
         if (Time::unscaledTime() + 1e-9 < waitUntil_) return;
         waitUntil_ = -1;
@@ -254,6 +287,47 @@ bool ScriptRunner::execute(const ScriptLine& l) {
     }
     if (c == "key") {
         Input::FeedKey(KeyFromName(l.args[0]), l.args[1] == "down");
+        return true;
+    }
+    if (c == "recording" || c == "dt") return true;  // read when the script was loaded
+    if (c == "at") {
+        waitForFrame_ = std::strtoll(l.args[0].c_str(), nullptr, 10);
+        return Time::frameCount() >= waitForFrame_;
+    }
+    if (c == "screen") {
+        Screen::SetSize(std::atoi(l.args[0].c_str()), std::atoi(l.args[1].c_str()));
+        return true;
+    }
+    if (c == "touch") {
+        const int finger = std::atoi(l.args[1].c_str());
+        const Vec2 p{std::strtof(l.args[2].c_str(), nullptr), std::strtof(l.args[3].c_str(), nullptr)};
+        if (l.args[0] == "down") Input::FeedTouchDown(finger, p);
+        else if (l.args[0] == "move") Input::FeedTouchMove(finger, p);
+        else Input::FeedTouchUp(finger, p);
+        return true;
+    }
+    if (c == "pad-axis") {
+        Input::FeedPadAxis(l.args[0], std::strtof(l.args[1].c_str(), nullptr));
+        return true;
+    }
+    if (c == "pad-button") {
+        Input::FeedPadButton(l.args[0], l.args[1] == "down");
+        return true;
+    }
+    if (c == "accel") {
+        Input::FeedAcceleration({std::strtof(l.args[0].c_str(), nullptr), std::strtof(l.args[1].c_str(), nullptr), std::strtof(l.args[2].c_str(), nullptr)});
+        return true;
+    }
+    if (c == "scroll") {
+        Input::FeedScroll(std::strtof(l.args[0].c_str(), nullptr));
+        return true;
+    }
+    if (c == "text") {
+        char bytes[64];
+        size_t n = 0;
+        for (size_t i = 0; i + 1 < l.args[0].size() && n < sizeof bytes; i += 2)
+            bytes[n++] = static_cast<char>(std::strtol(l.args[0].substr(i, 2).c_str(), nullptr, 16));
+        Input::FeedText(std::string_view(bytes, n));
         return true;
     }
     if (c == "host") {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AimDriver.h"
+#include "app/RunStart.h"
 #include "engine/core/Math.h"
 class TreatmentAutoPlayer;
 
@@ -30,6 +31,14 @@ public:
     bool finished() const { return finished_; }
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
+    // A recording's start (its first line), which a replay must match.
+    const std::optional<RunStart>& recordedStart() const { return start_; }
+    // The frame time a recording gives for the frame, if it gives frame times.
+    std::optional<float> FrameTimeAt(int64_t frame) const {
+        auto it = frameTimes_.upper_bound(frame);
+        if (it == frameTimes_.begin()) return std::nullopt;
+        return std::prev(it)->second;
+    }
     // A caller that handles failures itself (the bot) keeps them out of the error log.
     void LogFailures(bool on) { logFailures_ = on; }
     // Installs this runner into the frame loop until it is destroyed.
@@ -53,6 +62,9 @@ private:
     size_t next_ = 0;
     double waitUntil_ = -1;   // unscaled time
     long waitFrames_ = 0;
+    int64_t waitForFrame_ = 0;                 // an "at" line holds the script until this frame
+    std::optional<RunStart> start_;
+    std::map<int64_t, float> frameTimes_;      // recorded frame -> its frame time, until the next entry
     bool releaseTap_ = false;  // finger 0 goes up on the next frame
     float tapX_ = 0, tapY_ = 0;
     std::map<std::string, int> pressed_;  // path -> finger

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/AutoPlayer.h"
+#include "app/InputRecorder.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
 #include "engine/assets/Resources.h"
@@ -14,6 +15,7 @@
 #include "engine/core/DebugState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/HostLink.h"
@@ -46,7 +48,25 @@ int run(int argc, char** argv) {
     }
     Resources::SetRoot(assets);
     if (!opts->dataDir.empty()) DataDir::Set(opts->dataDir);
-    if (opts->seed) Random::Seed(*opts->seed);
+    // A replay starts from the seed it was recorded with, unless the command line names one.
+    std::optional<app::ScriptRunner> script;
+    if (!opts->scriptFile.empty()) {
+        auto parsed = app::ScriptRunner::FromFile(opts->scriptFile, error);
+        if (!parsed) {
+            std::fprintf(stderr, "rescue-drive: %s\n", error.c_str());
+            return 2;
+        }
+        script.emplace(std::move(*parsed));
+    }
+    const std::optional<app::RunStart>& recorded = script ? script->recordedStart() : std::nullopt;
+    const uint64_t seed = opts->seed ? *opts->seed : recorded ? recorded->seed : Random::kDefaultSeed;
+    Random::Seed(seed);
+    if (recorded) {
+        if (std::string why = app::RunStart::Current(seed).Mismatch(*recorded); !why.empty()) {
+            std::fprintf(stderr, "rescue-drive: %s cannot be replayed here: %s\n", opts->scriptFile.c_str(), why.c_str());
+            return 2;
+        }
+    }
 
     // A window when there is a display and not asked otherwise; headless by itself without one.
     bool headless = opts->headless || opts->checkContent || !BackendFactory::DisplayAvailable();
@@ -79,15 +99,11 @@ int run(int argc, char** argv) {
         return 3;
     }
 
-    std::optional<app::ScriptRunner> script;
-    if (!opts->scriptFile.empty()) {
-        auto parsed = app::ScriptRunner::FromFile(opts->scriptFile, error);
-        if (!parsed) {
-            std::fprintf(stderr, "rescue-drive: %s\n", error.c_str());
-            return 2;
-        }
-        script.emplace(std::move(*parsed));
-        script->Attach();
+    if (script) script->Attach();
+    app::InputRecorder recorder;
+    if (!opts->recordFile.empty() && !recorder.Start(opts->recordFile, app::RunStart::Current(seed), error)) {
+        std::fprintf(stderr, "rescue-drive: %s\n", error.c_str());
+        return 2;
     }
     std::optional<app::AutoPlayer> bot;
     if (opts->autoplayMinutes) {
@@ -103,7 +119,9 @@ int run(int argc, char** argv) {
     // A script plays on the fixed frame time of a headless run, in a window too: the same script then gives the
     // same drive, frame for frame, whatever the machine's drawing speed.
     for (long frame = 0; opts->frames < 0 || frame < opts->frames; ++frame) {
-        if (!(script ? Application::Frame(1.0f / 60.0f) : Application::Frame())) break;
+        // A recording replays with the frame times it was made with.
+        const std::optional<float> frameTime = script ? script->FrameTimeAt(Time::frameCount() + 1) : std::nullopt;
+        if (!(script ? Application::Frame(frameTime.value_or(1.0f / 60.0f)) : Application::Frame())) break;
         if (script && script->finished() && opts->frames < 0) break;
         if (bot && bot->finished() && opts->frames < 0) break;
     }

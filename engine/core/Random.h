@@ -7,6 +7,8 @@ namespace engine {
 
 class Random {
 public:
+    // The draws without --seed, so a run without one repeats too.
+    static constexpr uint64_t kDefaultSeed = 20261223ull;
     static void Seed(uint64_t seed) { engine_().seed(seed); }
     // Uniform float in [min, max] (both ends possible, as the game's draws expect).
     static float Range(float min, float max) {
@@ -26,7 +28,7 @@ public:
 
 private:
     static std::mt19937_64& engine_() {
-        static std::mt19937_64 e(20261223ull);
+        static std::mt19937_64 e(kDefaultSeed);
         return e;
     }
 };

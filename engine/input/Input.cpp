@@ -83,19 +83,47 @@ bool Input::GetButtonDown(std::string_view name) {
     return it != pad().buttons.end() && it->second && (prev == pad().buttonsPrev.end() || !prev->second);
 }
 
-void Input::FeedTouchDown(int id, Vec2 p) { pending_.push_back({id, p, 0}); }
-void Input::FeedTouchMove(int id, Vec2 p) { pending_.push_back({id, p, 1}); }
-void Input::FeedTouchUp(int id, Vec2 p) { pending_.push_back({id, p, 2}); }
+void Input::FeedTouchDown(int id, Vec2 p) {
+    if (InputObserver* o = observing()) o->OnTouch(0, id, p);
+    pending_.push_back({id, p, 0});
+}
+void Input::FeedTouchMove(int id, Vec2 p) {
+    if (InputObserver* o = observing()) o->OnTouch(1, id, p);
+    pending_.push_back({id, p, 1});
+}
+void Input::FeedTouchUp(int id, Vec2 p) {
+    if (InputObserver* o = observing()) o->OnTouch(2, id, p);
+    pending_.push_back({id, p, 2});
+}
+void Input::FeedAcceleration(Vec3 a) {
+    if (InputObserver* o = observing()) o->OnAcceleration(a);
+    acceleration_ = a;
+}
+void Input::FeedScroll(float notches) {
+    if (InputObserver* o = observing()) o->OnScroll(notches);
+    pendingScroll_ += notches;
+}
+void Input::FeedText(std::string_view utf8) {
+    if (InputObserver* o = observing()) o->OnText(utf8);
+    text_.append(utf8);
+}
 
 void Input::FeedKey(Key k, bool down) {
+    if (InputObserver* o = observing()) o->OnKey(k, down);
     int i = static_cast<int>(k);
     if (k == Key::None || keys_[i] == down) return;
     keys_[i] = down;
     (down ? keysDownFrame_ : keysUpFrame_)[i] = true;
 }
 
-void Input::FeedPadAxis(std::string_view name, float value) { pad().axes[std::string(name)] = value; }
-void Input::FeedPadButton(std::string_view name, bool down) { pad().buttons[std::string(name)] = down; }
+void Input::FeedPadAxis(std::string_view name, float value) {
+    if (InputObserver* o = observing()) o->OnPadAxis(name, value);
+    pad().axes[std::string(name)] = value;
+}
+void Input::FeedPadButton(std::string_view name, bool down) {
+    if (InputObserver* o = observing()) o->OnPadButton(name, down);
+    pad().buttons[std::string(name)] = down;
+}
 
 bool Input::IsFingerDown(int id) {
     for (auto& t : touches_)
@@ -104,6 +132,7 @@ bool Input::IsFingerDown(int id) {
 }
 
 void Input::BeginFrame() {
+    applied_ = false;
     std::memset(keysDownFrame_, 0, sizeof(keysDownFrame_));
     std::memset(keysUpFrame_, 0, sizeof(keysUpFrame_));
     pad().buttonsPrev = pad().buttons;
@@ -118,6 +147,7 @@ void Input::BeginFrame() {
 }
 
 void Input::ApplyPending() {
+    applied_ = true;
     // Apply what the sources fed since the last frame. A finger that went down and up between two frames
     // keeps its down for this frame and ends on the next, so no tap is lost. A finger that goes up and down
     // again (a new press with the same id) ends this frame and begins anew on the next.

@@ -30,6 +30,20 @@ enum class Key {
 Key KeyFromName(std::string_view name);
 std::string_view KeyName(Key k);
 
+// Sees every input fed before the frame applies it: what a person or a script gives, not what systems
+// derive from it later in the frame (the key tilt), which a replay derives again.
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void OnTouch(int kind, int fingerId, Vec2 pos) = 0;  // kind 0 down, 1 move, 2 up
+    virtual void OnKey(Key k, bool down) = 0;
+    virtual void OnPadAxis(std::string_view name, float value) = 0;
+    virtual void OnPadButton(std::string_view name, bool down) = 0;
+    virtual void OnAcceleration(Vec3 a) = 0;
+    virtual void OnText(std::string_view utf8) = 0;
+    virtual void OnScroll(float notches) = 0;
+};
+
 class Input {
 public:
     // Reading.
@@ -58,9 +72,11 @@ public:
     static void FeedKey(Key k, bool down);
     static void FeedPadAxis(std::string_view name, float value);
     static void FeedPadButton(std::string_view name, bool down);
-    static void FeedAcceleration(Vec3 a) { acceleration_ = a; }
-    static void FeedText(std::string_view utf8) { text_.append(utf8); }
-    static void FeedScroll(float notches) { pendingScroll_ += notches; }
+    static void FeedAcceleration(Vec3 a);
+    static void FeedText(std::string_view utf8);
+    // At most one observer (the recorder); null to stop.
+    static void SetObserver(InputObserver* o) { observer_ = o; }
+    static void FeedScroll(float notches);
     static bool IsFingerDown(int fingerId);
 
     // Frame loop: BeginFrame ages last frame's state; ApplyPending makes the fed touches visible.
@@ -83,6 +99,9 @@ private:
     static inline Vec3 acceleration_{0, 0, -1};
     static inline std::string text_;
     static inline float scroll_ = 0, pendingScroll_ = 0;
+    static inline InputObserver* observer_ = nullptr;
+    static inline bool applied_ = false;  // this frame's input has been applied
+    static InputObserver* observing() { return applied_ ? nullptr : observer_; }
 };
 
 }  // namespace engine

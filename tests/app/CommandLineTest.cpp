@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -121,5 +122,36 @@ TEST_F(CommandLineTest, AutoplayFromAFreshStartPlaysTasksAndTheEndlessModeTheSam
             ASSERT_FALSE(part.empty());
             EXPECT_EQ(whole.substr(0, part.size()), part);
         }
+    }
+}
+
+// A recorded run replays to the same dump lines frame for frame; a replay from another save or seed refuses
+// before it starts, saying why.
+TEST_F(CommandLineTest, ARecordedAutoplayReplaysToEqualDumpsAndRefusesAnotherStart) {
+    const std::string d = dir_.string();
+    auto dumps = [](const std::string& out) {
+        std::string lines;
+        for (size_t at = out.find("\n{"); at != std::string::npos; at = out.find("\n{", at + 1))
+            lines += out.substr(at + 1, out.find('\n', at + 1) - at);
+        return lines;
+    };
+    GameRun rec = RunGame("--seed 3 --data-dir " + d + "/a --autoplay 3 --record " + d + "/run.txt");
+    ASSERT_EQ(rec.status, 0) << rec.output;
+    GameRun rep = RunGame("--data-dir " + d + "/b --script " + d + "/run.txt");
+    ASSERT_EQ(rep.status, 0) << rep.output;
+    const std::string recorded = dumps(rec.output);
+    EXPECT_GE(std::count(recorded.begin(), recorded.end(), '\n'), 15) << "a dump every ten seconds";
+    EXPECT_EQ(dumps(rep.output), recorded);
+
+    struct Case {
+        std::string args, want;
+    } refused[] = {
+        {"--data-dir " + d + "/a", "cannot be replayed here: it started from another save"},
+        {"--seed 4 --data-dir " + d + "/c", "cannot be replayed here: it was recorded with --seed 3, this run has 4"},
+    };
+    for (auto& c : refused) {
+        GameRun r = RunGame(c.args + " --script " + d + "/run.txt");
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_THAT(r.output, ::testing::HasSubstr(c.want)) << c.args;
     }
 }
