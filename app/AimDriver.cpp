@@ -74,7 +74,9 @@ bool timeForOneMore(const EndlessPickPatientMission& m, const EndlessPickPatient
 }
 }  // namespace
 
-bool AimDriver::Begin(float timeoutSeconds, std::string& why) {
+bool AimDriver::HasObjective() { return objective().node.get() != nullptr; }
+
+AimDriver::Target AimDriver::objective() {
     Target target;
     Mission* m = MissionManager::Exists() ? MissionManager::Instance()->CurMission.get() : nullptr;
     if (auto* normal = dynamic_cast<NormalPickPatientMission*>(m)) {
@@ -93,6 +95,11 @@ bool AimDriver::Begin(float timeoutSeconds, std::string& why) {
             target.reached = [ref] { return !ref || !ref->HaveCacheDate(); };
         }
     }
+    return target;
+}
+
+bool AimDriver::Begin(float timeoutSeconds, std::string& why) {
+    Target target = objective();
     if (!target.node) {
         why = "no objective with a place to drive to";
         return false;

@@ -31,6 +31,8 @@ public:
     // Starts a drive to the current objective: the open trigger of a task's job, or in the endless mode the
     // patient offered or, when the plan says deliver, the hospital. False and why when there is none.
     bool Begin(float timeoutSeconds, std::string& why);
+    // Whether the current objective has a place to drive to now (not while a treatment or a story runs).
+    static bool HasObjective();
     // Starts a drive through the nearest live prop of the kind.
     bool BeginCollect(CollectPropType kind, float timeoutSeconds, std::string& why);
     // The endless plan: deliver once two patients are on board, or with anyone on board when the countdown
@@ -43,6 +45,7 @@ public:
     void ReleaseAll();
 
 private:
+    static Target objective();
     bool start(Target target, float timeoutSeconds, std::string& why);
     bool hold(const std::string& path, bool down, std::string& why);
     bool tap(const std::string& path, std::string& why);

@@ -5,12 +5,17 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/AimDriver.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptTargets.h"
+#include "engine/ui/Button.h"
 #include "game/config/TaskContent.h"
+#include "game/dialogs/guide/PlotDialog.h"
+#include "game/guide/GuideManager.h"
 #include "game/mission/Mission.h"
 #include "game/mission/MissionManager.h"
 #include "game/props/BaseCollectProp.h"
@@ -59,6 +64,27 @@ bool propNearby(CollectPropType kind) {
         if (p->Kind() == kind && p->IsOpenCollect() && d.x * d.x + d.z * d.z < kNearbyMetres * kNearbyMetres) return true;
     }
     return false;
+}
+
+// The first button a finger can use under the guide's current stage, as a script path, or empty.
+void shownButtons(engine::Node& n, const std::string& path, std::string& found) {
+    for (size_t i = 0; i < n.childCount() && found.empty(); ++i) {
+        engine::Node& c = *n.child(i);
+        if (!c.activeInHierarchy()) continue;
+        const std::string here = path + "/" + c.name();
+        if (auto* b = c.GetComponent<engine::Button>(); b && b->interactable()) found = here;
+        else shownButtons(c, here, found);
+    }
+}
+
+std::string guideButton() {
+    if (!GuideManager::Exists() || !GuideManager::Instance()->IsInGuide) return {};
+    const std::string stage = std::string("GuideDialog/") + GuideStageName(GuideManager::Instance()->CurStage);
+    engine::ScriptTargets* t = engine::ScriptTargets::Get();
+    engine::Node* n = t ? t->Resolve(stage) : nullptr;
+    std::string found;
+    if (n && n->activeInHierarchy()) shownButtons(*n, stage, found);
+    return found;
 }
 
 bool missionRunning() {
@@ -119,7 +145,7 @@ AutoPlayer::Step AutoPlayer::onDriveScreen() {
     // A prop close by is worth the detour: clocks in the endless mode, money while driving freely.
     if (const char* kind = endless ? "time" : running ? nullptr : "money"; kind && propNearby(endless ? CollectPropType::Time : CollectPropType::Money))
         return {std::string("collect ") + kind + "\nwait 0.2\n", std::string("pick up the ") + kind + " prop close by"};
-    if (running) return {"drive-to-aim 300\nwait 0.5\n", "drive to the objective"};
+    if (running) return AimDriver::HasObjective() ? Step{"drive-to-aim 300\nwait 0.5\n", "drive to the objective"} : Step{"wait 0.3\n", ""};
     if (MissionManager::Exists() && MissionManager::Instance()->CurMission) return {"wait 0.5\n", ""};  // starting or ending
     return {tap("ControlDialog/BtnMenu"), "free driving: open the menu"};
 }
@@ -128,7 +154,18 @@ AutoPlayer::Step AutoPlayer::decide() {
     const std::vector<std::string> dialogs = VisibleDialogNames();
     auto top = [&](const char* name) { return std::find(dialogs.begin(), dialogs.end(), name) != dialogs.end(); };
     const SaveDataManager& save = SaveDataManager::Instance();
+    // The first-run guide: read each story to its end, close each explanation, press what the guide asks for.
+    if (top("PlotDialog"))
+        return PlotDialog::Instance().NextEnabled() ? Step{tap("PlotDialog/BtnNext", 0.6), "guide: read on"} : Step{"wait 0.3\n", ""};
+    if (top("GuideExplainDialog")) return {tap("GuideExplainDialog/Window/ExplainInfo/BtnOk", 0.6), "guide: understood"};
     if (top("MedicalMiniGameDialog")) return {"treat\nwait 0.5\n", "treat the patient"};
+    if (top("GuideDialog") && GuideManager::Exists() && GuideManager::Instance()->IsInGuide) {
+        if (const std::string b = guideButton(); !b.empty()) return {tap(b, 1.2), "guide: press " + b.substr(b.rfind('/') + 1)};
+        // Between its steps the guide holds every other button: drive when it asks for that, else wait.
+        if (missionRunning() && save.CurControlMode() == ControlMode::ButtonSteer && CitySimulation::VehicleManager::Instance()->HaveFastenBelt)
+            return onDriveScreen();
+        return {"wait 0.3\n", ""};
+    }
     if (top("MakeSureDialog")) return {tap("MakeSureDialog/Window/BtnYes"), "confirm"};
     if (top("NoMoneyTipsDialog")) return {tap("NoMoneyTipsDialog/Window/BtnClose"), "not enough money: close"};
     if (top("EndlessPickPatientSettleDialog")) {

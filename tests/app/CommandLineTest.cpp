@@ -93,7 +93,7 @@ TEST_F(CommandLineTest, HostileInputEndsWithItsStatusAndAMessageByPath) {
     }
 }
 
-// The bot from a fresh start: it finishes tasks, unlocks and plays the endless mode and logs no error; a
+// The bot from a fresh start: it plays the guide through, finishes tasks, unlocks and plays the endless mode and logs no error; a
 // shorter run with the same seed makes the same decisions up to its end.
 TEST_F(CommandLineTest, AutoplayFromAFreshStartPlaysTasksAndTheEndlessModeTheSameWayTwice) {
     auto decisions = [](const std::string& out) {
@@ -107,15 +107,16 @@ TEST_F(CommandLineTest, AutoplayFromAFreshStartPlaysTasksAndTheEndlessModeTheSam
         return lines;
     };
     std::string whole;
-    for (int minutes : {20, 6}) {
+    for (int minutes : {26, 6}) {
         fs::remove_all(dir_ / "data");
         GameRun r = RunGame("--seed 1 --data-dir " + (dir_ / "data").string() + " --autoplay " + std::to_string(minutes));
         ASSERT_EQ(r.status, 0) << r.output;
         EXPECT_THAT(r.output, ::testing::Not(::testing::HasSubstr("[error]"))) << r.output;
-        if (minutes == 20) {
+        if (minutes == 26) {
             whole = decisions(r.output);
+            EXPECT_THAT(r.output, ::testing::HasSubstr("[Guide] complete"));
             EXPECT_THAT(r.output, ::testing::HasSubstr("endless: unlock with money"));
-            EXPECT_THAT(r.output, ::testing::ContainsRegex("autoplay: 20\\.0 game minutes, tasks finished [4-9]/12, money [0-9]+, "
+            EXPECT_THAT(r.output, ::testing::ContainsRegex("autoplay: 26\\.0 game minutes, tasks finished [4-9]/12, money [0-9]+, "
                                                            "best endless score [1-9][0-9]*, endless runs [1-9]"));
         } else {
             const std::string part = decisions(r.output);
