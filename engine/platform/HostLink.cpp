@@ -50,14 +50,15 @@ void HostLink::Deliver() {
 void HostLink::StartConsole() {
     std::thread([] {
         std::string line;
-        while (std::getline(std::cin, line)) {
-            auto sp = line.find(' ');
-            std::string method = line.substr(0, sp);
-            std::string text = sp == std::string::npos ? "" : line.substr(sp + 1);
-            if (method.empty()) continue;
-            Post(method, text);
-        }
+        while (std::getline(std::cin, line)) PostLine(line);
     }).detach();
+}
+
+void HostLink::PostLine(const std::string& line) {
+    auto sp = line.find(' ');
+    std::string method = line.substr(0, sp);
+    std::string text = sp == std::string::npos ? "" : line.substr(sp + 1);
+    if (!method.empty()) Post(method, text);
 }
 
 }  // namespace engine

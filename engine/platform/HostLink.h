@@ -16,6 +16,8 @@ public:
     static void Deliver();
     // Reads "METHOD TEXT" lines from standard input on a background thread (--host-console).
     static void StartConsole();
+    // Queues one console line "METHOD TEXT"; a line without a method is skipped.
+    static void PostLine(const std::string& line);
 };
 
 }  // namespace engine

@@ -31,6 +31,9 @@ public:
     // The resource's rows after the header, each turned into a T by its FormatTxtData, in file order.
     template <class T>
     static ContentTable<T> LoadData(const std::string& path);
+    // The same from rows already read; path only names the table in errors.
+    template <class T>
+    static ContentTable<T> FromRows(const std::vector<std::vector<std::string>>& rows, const std::string& path);
     template <class T>
     static std::vector<const T*> DataToList(const ContentTable<T>& table);
     template <class T>
@@ -77,8 +80,12 @@ private:
 
 template <class T>
 ContentTable<T> ContentManager::LoadData(const std::string& path) {
+    return FromRows<T>(ReadTableRows(path), path);
+}
+
+template <class T>
+ContentTable<T> ContentManager::FromRows(const std::vector<std::vector<std::string>>& rows, const std::string& path) {
     ContentTable<T> table;
-    auto rows = ReadTableRows(path);
     for (size_t i = 0; i < rows.size(); ++i) {
         T record;
         try {
