@@ -33,6 +33,7 @@ std::string unescapeLineBreaks(const std::string& cell) {
 void LanguageManager::Init() {
     _curLanguageType = GetCurLanguage();
     LoadLanguageData(_curLanguageType);
+    OnLanguageChangeEvent.Invoke();
 }
 
 LanguageType LanguageManager::GetCurLanguage() {
@@ -61,6 +62,7 @@ void LanguageManager::ChangeLanguageType(LanguageType type) {
     engine::PlayerPrefs::Save();
     _curLanguageType = GetCurLanguage();
     LoadLanguageData(_curLanguageType);
+    OnLanguageChangeEvent.Invoke();
 }
 
 std::string LanguageManager::GetValue(int key) const {

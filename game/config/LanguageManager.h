@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "game/config/GameEnums.h"
 #include "game/core/BaseSinglton.h"
 
@@ -26,8 +27,10 @@ public:
     // The stored language; Chinese when nothing is stored.
     static LanguageType GetCurLanguage();
     void LoadLanguageData(LanguageType type);
-    // Stores the language, saves the settings and reloads the texts; no event (dialogs refill when shown).
+    // Stores the language, saves the settings, reloads the texts and raises OnLanguageChangeEvent.
     void ChangeLanguageType(LanguageType type);
+    // Raised after a language change, so static texts already up redraw at once.
+    engine::Event<> OnLanguageChangeEvent;
 
     std::string GetValue(int key) const;
     std::string GetValueToFormat(int key, const std::vector<std::string>& contents) const;

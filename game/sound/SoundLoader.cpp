@@ -44,6 +44,16 @@ void SoundLoader::setMute(SoundType type, bool mute) {
 void SoundLoader::SetSoundMute(bool mute) { setMute(SoundType::Sound, mute); }
 void SoundLoader::SetMusicMute(bool mute) { setMute(SoundType::Music, mute); }
 
+std::pair<int, int> SoundLoader::MuteCount(SoundType type) const {
+    std::pair<int, int> n{0, 0};
+    for (auto& [id, data] : _dicSoundDatas)
+        if (auto* s = data._audioSource.get(); s && data._soundType == type) {
+            n.first += s->mute ? 1 : 0;
+            ++n.second;
+        }
+    return n;
+}
+
 engine::AudioSource* SoundLoader::GetAudioSource(int id) const {
     auto it = _dicSoundDatas.find(id);
     if (it == _dicSoundDatas.end()) throw engine::Error("音效数据中找不到id:" + std::to_string(id) + "的条目");

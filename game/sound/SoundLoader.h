@@ -1,6 +1,7 @@
 // SoundLoader.h -- the players of the sounds a node has ordered, by sound id.
 #pragma once
 #include <map>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "game/sound/SoundData.h"
@@ -26,6 +27,8 @@ public:
     void SetVolume(int id, float percent);
     void SetSoundMute(bool mute);
     void SetMusicMute(bool mute);
+    // How many of the kind's players are muted, and how many there are.
+    std::pair<int, int> MuteCount(SoundType type) const;
     // An id never ordered is the error "音效数据中找不到id:<id>的条目".
     engine::AudioSource* GetAudioSource(int id) const;
     bool HasSound(int id) const { return _dicSoundDatas.count(id) != 0; }

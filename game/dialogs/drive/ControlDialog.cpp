@@ -171,8 +171,11 @@ void ControlDialog::SwitchControlMode(int mode) {
     IControlMode* modes[] = {_controlModeLine.get(), _controlModeEmulation.get(), _controlModeButton.get(), _controlModeGravity.get()};
     for (IControlMode* m : modes)
         if (m) m->DisEnableMode();
-    if (mode >= 0 && mode < 4 && modes[mode]) modes[mode]->EnableMode(_carPhoneInput.get());
+    _shownControlMode = mode >= 0 && mode < 4 && modes[mode] ? mode : -1;
+    if (_shownControlMode >= 0) modes[mode]->EnableMode(_carPhoneInput.get());
 }
+
+float ControlDialog::SteerAxis() const { return _carPhoneInput ? _carPhoneInput->SteerAxis : 0; }
 
 void ControlDialog::Update() {
     VehicleManager* vm = VehicleManager::Instance();
@@ -324,6 +327,12 @@ const bool g_dumpKeys = [] {
     // What the driving screen shows, while it is shown.
     engine::DebugState::Register("hudSpeed", [](nlohmann::json& out) {
         if (ControlDialog::Exists() && ControlDialog::Instance().IsVisble()) out["hudSpeed"] = ControlDialog::Instance().SpeedText();
+    });
+    engine::DebugState::Register("hudSteer", [](nlohmann::json& out) {
+        if (!ControlDialog::Exists() || !ControlDialog::Instance().IsVisble()) return;
+        static const char* names[] = {"LineSteer", "EmulationSteer", "ButtonSteer", "GravitySensor"};
+        const int mode = ControlDialog::Instance().ShownControlMode();
+        out["hudSteer"] = {{"mode", mode >= 0 ? names[mode] : nullptr}, {"axis", ControlDialog::Instance().SteerAxis()}};
     });
     engine::DebugState::Register("rescueLabel", [](nlohmann::json& out) {
         if (ControlDialog::Exists() && ControlDialog::Instance().IsVisble()) out["rescueLabel"] = ControlDialog::Instance().RescueText();

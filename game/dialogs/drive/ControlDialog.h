@@ -73,6 +73,9 @@ public:
     // What the screen shows now (the dump and tests read it).
     std::string SpeedText() const;
     std::string RescueText() const;
+    // The steering mode whose widget is up (-1 while none is) and the steering it writes.
+    int ShownControlMode() const { return _shownControlMode; }
+    float SteerAxis() const;
 
 private:
     void OnBrakeDown(const engine::PointerEventData&);
@@ -104,6 +107,7 @@ private:
     std::string _shownDurable;
     float _curMoneyShow = 0, _lerpMoneyStart = 0, _curMoneyShowLerpTime = 0;
     bool _isLerpMoneyShow = false;
+    int _shownControlMode = -1;
     std::unique_ptr<MiniMapSubDialog> _miniMapSubDialog;
     std::function<void()> _onHideAnimEndHandle;
     engine::Ref<HudKeyboardInput> _hudKeyboardInput;

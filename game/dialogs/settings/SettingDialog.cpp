@@ -13,6 +13,8 @@
 #include "game/dialogs/settings/RedeemDialog.h"
 #include "game/save/PlayerPrefsTools.h"
 #include "game/save/SaveDataManager.h"
+#include "game/sound/BgmSounds.h"
+#include "game/sound/SoundLoader.h"
 #include "game/sound/UISounds.h"
 #include "game/ui/AnimationEventLoader.h"
 #include "game/ui/UIContent.h"
@@ -178,6 +180,13 @@ const bool g_dumpKey = [] {
                             {"music", PlayerPrefsTools::MusicSwitchIsOn()},
                             {"language", LanguageName(LanguageManager::GetCurLanguage())}};
         if (SaveDataManager::Exists()) s["controlMode"] = ControlModeName(SaveDataManager::Instance().CurControlMode());
+        // The players as the switches left them: [muted, all] of the music and of the interface's effects.
+        auto count = [](SoundLoader* l, SoundType t) {
+            auto [muted, all] = l ? l->MuteCount(t) : std::pair<int, int>{0, 0};
+            return nlohmann::json::array({muted, all});
+        };
+        s["musicMuted"] = count(BgmSounds::Exists() ? BgmSounds::Instance()->Loader() : nullptr, SoundType::Music);
+        s["effectsMuted"] = count(UISounds::Exists() ? UISounds::Instance()->Loader() : nullptr, SoundType::Sound);
         if (SettingDialog::Exists() && SettingDialog::Instance().IsVisble()) {
             const SettingDialog& d = SettingDialog::Instance();
             s["window"] = {{"sound", d.SoundIsOn()}, {"language", LanguageName(d.ChosenLanguage())},

@@ -1,6 +1,5 @@
-// GarageScriptTest.cpp -- the garage in the real game, headless, from a fresh data directory: buying with
-// money the game paid, driving the bought vehicle, upgrading it to the top, repairing it, and all of it still
-// there after a restart.
+// RestartScriptTest.cpp -- the garage and the settings in the real game, headless, from a fresh data directory,
+// each played in two runs on the same data: what the first run bought, upgraded or saved is there in the second.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,7 +11,7 @@
 #include <vector>
 
 namespace {
-class GarageScriptTest : public ::testing::Test {
+class RestartScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::remove_all(data);
@@ -34,7 +33,7 @@ protected:
         }
         return dumps;
     }
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("rd-garage-e2e-" + std::to_string(::getpid()));
+    std::filesystem::path data = std::filesystem::temp_directory_path() / ("rd-restart-e2e-" + std::to_string(::getpid()));
 };
 
 // The Chinese text of a language table row.
@@ -55,10 +54,21 @@ bool Shows(const nlohmann::json& dump, const std::string& text) {
     return false;
 }
 
+bool AnyChinese(const nlohmann::json& dump) {
+    for (auto& t : dump["screenTexts"]) {
+        const std::string s = t;
+        // The Chinese choice keeps its own name in every language; CJK ideographs are E4..E9 lead bytes in UTF-8.
+        if (s == "中文") continue;
+        for (unsigned char c : s)
+            if (c >= 0xE4 && c <= 0xE9) return true;
+    }
+    return false;
+}
+
 const nlohmann::json& Power(const nlohmann::json& dump) { return dump["garage"]["rows"][0]; }
 }  // namespace
 
-TEST_F(GarageScriptTest, BuySelectUpgradeToTheTopRepairAndKeepItAfterARestart) {
+TEST_F(RestartScriptTest, BuySelectUpgradeToTheTopRepairAndKeepItAfterARestart) {
     auto d = Play("garage.txt");
     ASSERT_EQ(d.size(), 22u);
     const float baseForce = d[0]["vehicle"]["driveForce"];
@@ -137,4 +147,52 @@ TEST_F(GarageScriptTest, BuySelectUpgradeToTheTopRepairAndKeepItAfterARestart) {
     EXPECT_EQ(r[1]["garage"]["owned"], true);
     EXPECT_EQ(r[1]["garage"]["levels"], nlohmann::json::array({5, 0, 0}));
     EXPECT_EQ(r[1]["garage"]["price"], "");
+}
+
+TEST_F(RestartScriptTest, SettingsApplyOnlyWhenSavedAndStayAfterARestart) {
+    auto d = Play("settings.txt");
+    ASSERT_EQ(d.size(), 12u);
+    const nlohmann::json stored0 = {{"controlMode", "ButtonSteer"}, {"language", "Chinese"}, {"sound", true}};
+    EXPECT_EQ(d[0]["settings"]["window"], stored0);
+    // Choices made in the window and closed without saving store nothing; the window reopens on the stored ones.
+    EXPECT_EQ(d[1]["settings"]["window"], (nlohmann::json{{"controlMode", "LineSteer"}, {"language", "English"}, {"sound", false}}));
+    EXPECT_EQ(d[2]["settings"]["sound"], true);
+    EXPECT_EQ(d[2]["settings"]["controlMode"], "ButtonSteer");
+    EXPECT_EQ(d[2]["settings"]["language"], "Chinese");
+    EXPECT_EQ(d[2]["settings"]["musicMuted"][0], 0);
+    EXPECT_EQ(d[3]["settings"]["window"], stored0);
+    // Saved: the sound switch mutes every music and effect player; the slider is stored.
+    const auto& saved = d[4]["settings"];
+    EXPECT_EQ(saved["sound"], false);
+    EXPECT_EQ(saved["controlMode"], "LineSteer");
+    EXPECT_EQ(saved["musicMuted"][0], saved["musicMuted"][1]);
+    EXPECT_GT(saved["musicMuted"][1].get<int>(), 0);
+    EXPECT_EQ(saved["effectsMuted"][0], saved["effectsMuted"][1]);
+    EXPECT_GT(saved["effectsMuted"][1].get<int>(), 0);
+    EXPECT_EQ(d[4]["dialogs"], nlohmann::json::array({"MainMenuDialog"}));  // left with the out-clip
+    // The driving screen shows the slider, and the right arrow key steers with it.
+    EXPECT_EQ(d[5]["hudSteer"]["mode"], "LineSteer");
+    EXPECT_GT(d[5]["hudSteer"]["axis"].get<float>(), 0.5f);
+    // English, saved: everything closes, the driving screen comes back and every text on screen is English,
+    // on the screens opened afterwards too.
+    EXPECT_TRUE(AnyChinese(d[5]));
+    EXPECT_EQ(d[6]["dialogs"], nlohmann::json::array({"ControlDialog"}));
+    EXPECT_EQ(d[6]["settings"]["language"], "English");
+    const char* screens[] = {"driving", "menu", "garage", "settings", "about", "redeem"};
+    for (int i = 6; i < 12; ++i) {
+        SCOPED_TRACE(screens[i - 6]);
+        EXPECT_FALSE(d[i]["screenTexts"].empty());
+        EXPECT_FALSE(AnyChinese(d[i])) << d[i]["screenTexts"].dump();
+    }
+
+    // After a restart: English from the start screen on, the slider on the driving screen, the music muted.
+    auto r = Play("settings_restart.txt");
+    ASSERT_EQ(r.size(), 2u);
+    for (const auto& dump : r) {
+        EXPECT_FALSE(AnyChinese(dump)) << dump["screenTexts"].dump();
+        EXPECT_EQ(dump["settings"]["language"], "English");
+        EXPECT_EQ(dump["settings"]["sound"], false);
+        EXPECT_EQ(dump["settings"]["musicMuted"][0], dump["settings"]["musicMuted"][1]);
+    }
+    EXPECT_EQ(r[1]["hudSteer"]["mode"], "LineSteer");
 }
