@@ -1,10 +1,10 @@
-// ScriptRunner.cpp -- wait, frames, tap, press, release, drag, wheel, key, screenshot, dump, host, minigame,
-// treat, drive-to-aim and collect commands.
+// ScriptRunner.cpp -- the script commands: one table that both the line check and the execution read.
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -34,6 +34,124 @@ bool isNumber(const std::string& s, bool allowFraction) {
     if (*end != '\0' || v < 0) return false;
     return allowFraction || s.find_first_of(".eE") == std::string::npos;
 }
+
+std::vector<std::string> words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+std::string parseWait(const std::string&, const std::string& rest, std::vector<std::string>& args) {
+    if (!isNumber(rest, true)) return "wait needs seconds";
+    args = {rest};
+    return "";
+}
+
+std::string parseFrames(const std::string&, const std::string& rest, std::vector<std::string>& args) {
+    if (!isNumber(rest, false)) return "frames needs a count";
+    args = {rest};
+    return "";
+}
+
+// A comparison in front of a number (">=20") compares; otherwise the value is JSON, or a bare word as a string.
+struct Expected {
+    std::string op;
+    nlohmann::json value;
+};
+
+Expected parseExpected(const std::string& text) {
+    for (const char* op : {">=", "<=", ">", "<"}) {
+        std::string o = op;
+        if (text.rfind(o, 0) == 0) return {o, nlohmann::json::parse(text.substr(o.size()), nullptr, false)};
+    }
+    nlohmann::json v = nlohmann::json::parse(text, nullptr, false);
+    return {"", v.is_discarded() ? nlohmann::json(text) : v};
+}
+
+// Seconds of unscaled time a wait-until waits when the line names none.
+const char* const kDefaultWaitUntilTimeout = "30";
+
+std::string parseWaitUntil(const std::string&, const std::string& rest, std::vector<std::string>& args) {
+    args = words(rest);
+    if (args.size() < 2 || args.size() > 3) return "wait-until needs a key, a value and an optional timeout";
+    Expected e = parseExpected(args[1]);
+    if (!e.op.empty() && !e.value.is_number()) return "wait-until compares " + e.op + " with numbers only";
+    if (args.size() == 3 && !isNumber(args[2], true)) return "wait-until timeout needs seconds";
+    if (args.size() == 2) args.push_back(kDefaultWaitUntilTimeout);
+    return "";
+}
+
+std::string parseWidget(const std::string& cmd, const std::string& rest, std::vector<std::string>& args) {
+    if (rest.empty()) return cmd + " needs a widget path";
+    args = {rest};
+    return "";
+}
+
+std::string parseFile(const std::string& cmd, const std::string& rest, std::vector<std::string>& args) {
+    if (rest.empty()) return cmd + " needs a file";
+    args = {rest};
+    return "";
+}
+
+std::string parseWheel(const std::string&, const std::string& rest, std::vector<std::string>& args) {
+    char* end = nullptr;
+    std::strtod(rest.c_str(), &end);
+    if (rest.empty() || *end != '\0') return "wheel needs a number of notches";
+    args = {rest};
+    return "";
+}
+
+std::string parseDrag(const std::string&, const std::string& rest, std::vector<std::string>& args) {
+    std::istringstream ds(rest);
+    std::string path, dx, dy, extra;
+    ds >> path >> dx >> dy >> extra;
+    char* ex = nullptr;
+    char* ey = nullptr;
+    std::strtod(dx.c_str(), &ex);
+    std::strtod(dy.c_str(), &ey);
+    if (path.empty() || dx.empty() || dy.empty() || *ex != '\0' || *ey != '\0' || !extra.empty())
+        return "drag needs a widget path and two pixel distances";
+    args = {path, dx, dy};
+    return "";
+}
+
+std::string parseKey(const std::string&, const std::string& rest, std::vector<std::string>& args) {
+    std::istringstream ks(rest);
+    std::string k, dir;
+    ks >> k >> dir;
+    if (KeyFromName(k) == Key::None) return "unknown key '" + k + "'";
+    if (dir != "down" && dir != "up") return "key needs down or up";
+    args = {k, dir};
+    return "";
+}
+
+std::string parseHost(const std::string&, const std::string& rest, std::vector<std::string>& args) {
+    size_t sp = rest.find(' ');
+    std::string method = rest.substr(0, sp);
+    if (method != "GetAndroidMsg" && method != "CustomReward") return "host needs GetAndroidMsg or CustomReward";
+    args = {method, sp == std::string::npos ? "" : rest.substr(sp + 1)};
+    return "";
+}
+
+std::string parseTreat(const std::string&, const std::string& rest, std::vector<std::string>& args) {
+    if (!rest.empty() && rest != "miss") return "treat takes nothing or miss";
+    if (!rest.empty()) args = {rest};
+    return "";
+}
+
+std::string parseMiniGame(const std::string&, const std::string& rest, std::vector<std::string>& args) {
+    if (!isNumber(rest, false)) return "minigame needs a mini-game record id";
+    args = {rest};
+    return "";
+}
+
+std::string parseDriveToAim(const std::string&, const std::string& rest, std::vector<std::string>& args) {
+    if (!rest.empty() && !isNumber(rest, true)) return "drive-to-aim takes a timeout in seconds";
+    args = {rest.empty() ? "240" : rest};
+    return "";
+}
+
 bool isSigned(const std::string& s) { return isNumber(s[0] == '-' ? s.substr(1) : s, true); }
 
 // Why a recorded line's fields are malformed, or empty.
@@ -54,7 +172,61 @@ std::string recordedLineProblem(const std::string& c, const std::vector<std::str
     if (a.size() != 1 || a[0].size() % 2 || a[0].find_first_not_of("0123456789abcdef") != std::string::npos) return "text needs hex bytes";
     return {};
 }
+
+// The lines a recording is made of.
+std::string parseRecorded(const std::string& cmd, const std::string& rest, std::vector<std::string>& args) {
+    args = words(rest);
+    return recordedLineProblem(cmd, args);
+}
+
+std::string parseNothing(const std::string& cmd, const std::string& rest, std::vector<std::string>&) {
+    return rest.empty() ? "" : cmd + " takes no argument";
+}
 }  // namespace
+
+bool DumpValueReached(const nlohmann::json& actual, const std::string& expected) {
+    Expected e = parseExpected(expected);
+    if (!e.op.empty()) {
+        if (!actual.is_number() || !e.value.is_number()) return false;
+        double a = actual.get<double>(), b = e.value.get<double>();
+        return e.op == ">=" ? a >= b : e.op == "<=" ? a <= b : e.op == ">" ? a > b : a < b;
+    }
+    if (actual == e.value) return true;
+    // A list (the dialogs shown) reaches a single value when it holds it.
+    return actual.is_array() && !e.value.is_array() &&
+           std::find(actual.begin(), actual.end(), e.value) != actual.end();
+}
+
+const std::vector<ScriptCommand>& ScriptRunner::Commands() {
+    static const std::vector<ScriptCommand> table = {
+        {"wait", parseWait, &ScriptRunner::runWait},
+        {"frames", parseFrames, &ScriptRunner::runFrames},
+        {"wait-until", parseWaitUntil, &ScriptRunner::runWaitUntil},
+        {"tap", parseWidget, &ScriptRunner::runWidget},
+        {"press", parseWidget, &ScriptRunner::runWidget},
+        {"release", parseWidget, &ScriptRunner::runRelease},
+        {"drag", parseDrag, &ScriptRunner::runWidget},
+        {"wheel", parseWheel, &ScriptRunner::runWheel},
+        {"key", parseKey, &ScriptRunner::runKey},
+        {"screenshot", parseFile, &ScriptRunner::runScreenshot},
+        {"dump", parseNothing, &ScriptRunner::runDump},
+        {"host", parseHost, &ScriptRunner::runHost},
+        {"minigame", parseMiniGame, &ScriptRunner::runMiniGame},
+        {"treat", parseTreat, &ScriptRunner::runTreat},
+        {"drive-to-aim", parseDriveToAim, &ScriptRunner::runDriveToAim},
+        {"recording", parseRecorded, &ScriptRunner::runRecorded},
+        {"at", parseRecorded, &ScriptRunner::runRecorded},
+        {"dt", parseRecorded, &ScriptRunner::runRecorded},
+        {"screen", parseRecorded, &ScriptRunner::runRecorded},
+        {"touch", parseRecorded, &ScriptRunner::runRecorded},
+        {"pad-axis", parseRecorded, &ScriptRunner::runRecorded},
+        {"pad-button", parseRecorded, &ScriptRunner::runRecorded},
+        {"accel", parseRecorded, &ScriptRunner::runRecorded},
+        {"text", parseRecorded, &ScriptRunner::runRecorded},
+        {"scroll", parseRecorded, &ScriptRunner::runRecorded},
+    };
+    return table;
+}
 
 std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, const std::string& name, std::string& error) {
     ScriptRunner r;
@@ -79,68 +251,15 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, cons
             error = name + ":" + std::to_string(number) + ": " + why + ": " + line;
             return std::nullopt;
         };
-        const std::string& c = l.command;
-        if (c == "wait" || c == "frames") {
-            if (!isNumber(rest, c == "wait")) return bad(c == "wait" ? "wait needs seconds" : "frames needs a count");
-            l.args = {rest};
-        } else if (c == "tap" || c == "press" || c == "release" || c == "screenshot") {
-            if (rest.empty()) return bad(c + " needs " + (c == "screenshot" ? "a file" : "a widget path"));
-            l.args = {rest};
-        } else if (c == "wheel") {
-            char* end = nullptr;
-            std::strtod(rest.c_str(), &end);
-            if (rest.empty() || *end != '\0') return bad("wheel needs a number of notches");
-            l.args = {rest};
-        } else if (c == "drag") {
-            std::istringstream ds(rest);
-            std::string path, dx, dy, extra;
-            ds >> path >> dx >> dy >> extra;
-            char* ex = nullptr;
-            char* ey = nullptr;
-            std::strtod(dx.c_str(), &ex);
-            std::strtod(dy.c_str(), &ey);
-            if (path.empty() || dx.empty() || dy.empty() || *ex != '\0' || *ey != '\0' || !extra.empty())
-                return bad("drag needs a widget path and two pixel distances");
-            l.args = {path, dx, dy};
-        } else if (c == "recording" || c == "at" || c == "dt" || c == "screen" || c == "touch" || c == "pad-axis" ||
-                   c == "pad-button" || c == "accel" || c == "text" || c == "scroll") {
-            // The lines a recording is made of.
-            std::istringstream fs(rest);
-            for (std::string f; fs >> f;) l.args.push_back(f);
-            if (std::string why = recordedLineProblem(c, l.args); !why.empty()) return bad(why);
-            if (c == "recording") r.start_ = RunStart{l.args[0], std::strtoull(l.args[1].c_str(), nullptr, 10), l.args[2]};
-            if (c == "at") recordedFrame = std::strtoll(l.args[0].c_str(), nullptr, 10);
-            if (c == "dt") r.frameTimes_[recordedFrame] = std::strtof(l.args[0].c_str(), nullptr);
-        } else if (c == "key") {
-            std::istringstream ks(rest);
-            std::string k, dir;
-            ks >> k >> dir;
-            if (KeyFromName(k) == Key::None) return bad("unknown key '" + k + "'");
-            if (dir != "down" && dir != "up") return bad("key needs down or up");
-            l.args = {k, dir};
-        } else if (c == "host") {
-            size_t hsp = rest.find(' ');
-            std::string method = rest.substr(0, hsp);
-            if (method != "GetAndroidMsg" && method != "CustomReward")
-                return bad("host needs GetAndroidMsg or CustomReward");
-            l.args = {method, hsp == std::string::npos ? "" : rest.substr(hsp + 1)};
-        } else if (c == "treat") {
-            if (!rest.empty() && rest != "miss") return bad("treat takes nothing or miss");
-            if (!rest.empty()) l.args = {rest};
-        } else if (c == "minigame") {
-            if (!isNumber(rest, false)) return bad("minigame needs a mini-game record id");
-            l.args = {rest};
-        } else if (c == "drive-to-aim") {
-            if (!rest.empty() && !isNumber(rest, true)) return bad("drive-to-aim takes a timeout in seconds");
-            l.args = {rest.empty() ? "240" : rest};
-        } else if (c == "collect") {
-            if (rest != "money" && rest != "repair" && rest != "time") return bad("collect needs money, repair or time");
-            l.args = {rest};
-        } else if (c == "dump") {
-            if (!rest.empty()) return bad("dump takes no argument");
-        } else {
-            return bad("unknown command '" + c + "'");
-        }
+        const auto& table = Commands();
+        auto spec = std::find_if(table.begin(), table.end(), [&](const ScriptCommand& c) { return l.command == c.name; });
+        if (spec == table.end()) return bad("unknown command '" + l.command + "'");
+        std::string why = spec->parse(l.command, rest, l.args);
+        if (!why.empty()) return bad(why);
+        l.spec = &*spec;
+        if (l.command == "recording") r.start_ = RunStart{l.args[0], std::strtoull(l.args[1].c_str(), nullptr, 10), l.args[2]};
+        if (l.command == "at") recordedFrame = std::strtoll(l.args[0].c_str(), nullptr, 10);
+        if (l.command == "dt") r.frameTimes_[recordedFrame] = std::strtof(l.args[0].c_str(), nullptr);
         r.lines_.push_back(std::move(l));
     }
     return r;
@@ -163,10 +282,10 @@ void ScriptRunner::Attach() {
 ScriptRunner::ScriptRunner(ScriptRunner&& o) noexcept
     : name_(std::move(o.name_)), lines_(std::move(o.lines_)), next_(o.next_), waitUntil_(o.waitUntil_),
       waitFrames_(o.waitFrames_), waitForFrame_(o.waitForFrame_), start_(std::move(o.start_)),
-      frameTimes_(std::move(o.frameTimes_)), releaseTap_(o.releaseTap_), tapX_(o.tapX_), tapY_(o.tapY_),
-      pressed_(std::move(o.pressed_)), dragPath_(std::move(o.dragPath_)), dragStep_(o.dragStep_),
-      scrollDrags_(o.scrollDrags_), treating_(std::move(o.treating_)), finished_(o.finished_),
-      error_(std::move(o.error_)), logFailures_(o.logFailures_), driving_(o.driving_), driver_(std::move(o.driver_)) {
+      frameTimes_(std::move(o.frameTimes_)), waitLine_(o.waitLine_), waitDeadline_(o.waitDeadline_), releaseTap_(o.releaseTap_),
+      tapX_(o.tapX_), tapY_(o.tapY_), pressed_(std::move(o.pressed_)), dragPath_(std::move(o.dragPath_)), dragStep_(o.dragStep_),
+      scrollDrags_(o.scrollDrags_), treating_(std::move(o.treating_)), finished_(o.finished_), error_(std::move(o.error_)),
+      driving_(o.driving_), driver_(std::move(o.driver_)) {
     // An attached runner is not moved: its system holds its address.
     o.systemId_ = 0;
 }
@@ -202,6 +321,7 @@ void ScriptRunner::Tick() {
         if (Time::unscaledTime() + 1e-9 < waitUntil_) return;
         waitUntil_ = -1;
     }
+    if (waitLine_ >= 0 && !runWaitUntil(lines_[waitLine_])) return;
     if (treating_) {
         std::string why;
         TreatmentAutoPlayer::Status s = treating_->Tick(why);
@@ -224,71 +344,84 @@ void ScriptRunner::Tick() {
     }
     while (next_ < lines_.size() && !finished_) {
         const ScriptLine& l = lines_[next_++];
-        if (!execute(l)) return;
+        if (!(this->*(l.spec->run))(l)) return;
     }
     if (next_ >= lines_.size()) finished_ = true;
 }
 
-bool ScriptRunner::execute(const ScriptLine& l) {
+bool ScriptRunner::runWait(const ScriptLine& l) {
+    waitUntil_ = Time::unscaledTime() + std::strtod(l.args[0].c_str(), nullptr);
+    return false;
+}
+
+bool ScriptRunner::runFrames(const ScriptLine& l) {
+    waitFrames_ = std::strtol(l.args[0].c_str(), nullptr, 10) - 1;
+    return waitFrames_ < 0;
+}
+
+bool ScriptRunner::runWaitUntil(const ScriptLine& l) {
+    long index = static_cast<long>(&l - lines_.data());
+    if (waitLine_ != index) {
+        waitLine_ = index;
+        waitDeadline_ = Time::unscaledTime() + std::strtod(l.args[2].c_str(), nullptr);
+    }
+    nlohmann::json dump = DebugState::Dump();
+    auto it = dump.find(l.args[0]);
+    if (it != dump.end() && DumpValueReached(*it, l.args[1])) {
+        waitLine_ = -1;
+        return true;
+    }
+    if (Time::unscaledTime() + 1e-9 >= waitDeadline_) {
+        waitLine_ = -1;
+        fail(l, "did not reach " + l.args[1] + " within " + l.args[2] + " s (last: " +
+                    (it == dump.end() ? std::string("absent") : it->dump()) + ")");
+    }
+    return false;
+}
+
+bool ScriptRunner::runDump(const ScriptLine&) {
+    std::string line = DebugState::Dump().dump();
+    std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+    return true;
+}
+
+bool ScriptRunner::runTreat(const ScriptLine& l) {
+    treating_ = std::make_unique<TreatmentAutoPlayer>(!l.args.empty());
+    std::string why;
+    if (treating_->Tick(why) == TreatmentAutoPlayer::Status::Failed) {
+        treating_.reset();
+        fail(l, why);
+    }
+    return false;
+}
+
+// Opens the treatment as a patient pick-up would, for demos and tests of the mini-game alone.
+bool ScriptRunner::runMiniGame(const ScriptLine& l) {
+    const int id = std::atoi(l.args[0].c_str());
+    try {
+        MedicalMiniGameDialog::Instance().StartMiniGame(UtilsTools::FindMedicalMiniGameConfigContent(id),
+                                                        [id] { Log::Info("script", "mini-game " + std::to_string(id) + " complete"); });
+    } catch (const Error& e) {
+        fail(l, e.what());
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::runDriveToAim(const ScriptLine& l) {
+    std::string why;
+    if (!driver_.Begin(std::strtof(l.args[0].c_str(), nullptr), why)) {
+        fail(l, why);
+        return false;
+    }
+    driving_ = true;
+    return false;
+}
+
+// A recording's lines feed the input as it was fed when the run was recorded.
+bool ScriptRunner::runRecorded(const ScriptLine& l) {
     const std::string& c = l.command;
-    if (c == "wait") {
-        waitUntil_ = Time::unscaledTime() + std::strtod(l.args[0].c_str(), nullptr);
-        return false;
-    }
-    if (c == "frames") {
-        waitFrames_ = std::strtol(l.args[0].c_str(), nullptr, 10) - 1;
-        return waitFrames_ < 0;
-    }
-    if (c == "drive-to-aim") {
-        std::string why;
-        if (!driver_.Begin(std::strtof(l.args[0].c_str(), nullptr), why)) {
-            fail(l, why);
-            return false;
-        }
-        driving_ = true;
-        return false;
-    }
-    if (c == "collect") {
-        const CollectPropType kind = l.args[0] == "money" ? CollectPropType::Money : l.args[0] == "repair" ? CollectPropType::Repair : CollectPropType::Time;
-        std::string why;
-        if (!driver_.BeginCollect(kind, kCollectTimeout, why)) {
-            fail(l, why);
-            return false;
-        }
-        driving_ = true;
-        return false;
-    }
-    if (c == "dump") {
-        std::string line = DebugState::Dump().dump();
-        std::fprintf(stdout, "%s\n", line.c_str());
-        std::fflush(stdout);
-        return true;
-    }
-    if (c == "treat") {
-        treating_ = std::make_unique<TreatmentAutoPlayer>(!l.args.empty());
-        std::string why;
-        if (treating_->Tick(why) == TreatmentAutoPlayer::Status::Failed) {
-            treating_.reset();
-            fail(l, why);
-        }
-        return false;
-    }
-    if (c == "minigame") {
-        // Opens the treatment as a patient pick-up would, for demos and tests of the mini-game alone.
-        const int id = std::atoi(l.args[0].c_str());
-        try {
-            MedicalMiniGameDialog::Instance().StartMiniGame(UtilsTools::FindMedicalMiniGameConfigContent(id),
-                                                            [id] { Log::Info("script", "mini-game " + std::to_string(id) + " complete"); });
-        } catch (const Error& e) {
-            fail(l, e.what());
-            return false;
-        }
-        return true;
-    }
-    if (c == "key") {
-        Input::FeedKey(KeyFromName(l.args[0]), l.args[1] == "down");
-        return true;
-    }
     if (c == "recording" || c == "dt") return true;  // read when the script was loaded
     if (c == "at") {
         waitForFrame_ = std::strtoll(l.args[0].c_str(), nullptr, 10);
@@ -322,44 +455,55 @@ bool ScriptRunner::execute(const ScriptLine& l) {
         Input::FeedScroll(std::strtof(l.args[0].c_str(), nullptr));
         return true;
     }
-    if (c == "text") {
-        char bytes[64];
-        size_t n = 0;
-        for (size_t i = 0; i + 1 < l.args[0].size() && n < sizeof bytes; i += 2)
-            bytes[n++] = static_cast<char>(std::strtol(l.args[0].substr(i, 2).c_str(), nullptr, 16));
-        Input::FeedText(std::string_view(bytes, n));
-        return true;
-    }
-    if (c == "host") {
-        HostLink::Post(l.args[0], l.args[1]);
-        return true;
-    }
-    if (c == "wheel") {
-        Input::FeedScroll(static_cast<float>(std::strtod(l.args[0].c_str(), nullptr)));
-        return false;  // one frame sees the notches
-    }
-    if (c == "screenshot") {
-        std::string why;
-        if (Application::backend().Screenshot(l.args[0], why))
-            Log::Info("script", "screenshot " + l.args[0]);
-        else
-            Log::Info("script", "screenshot " + l.args[0] + " skipped: " + why);
-        return true;
-    }
-    // Widget commands go through the real event system at the widget's centre.
+    char bytes[64];  // text
+    size_t n = 0;
+    for (size_t i = 0; i + 1 < l.args[0].size() && n < sizeof bytes; i += 2)
+        bytes[n++] = static_cast<char>(std::strtol(l.args[0].substr(i, 2).c_str(), nullptr, 16));
+    Input::FeedText(std::string_view(bytes, n));
+    return true;
+}
+
+bool ScriptRunner::runKey(const ScriptLine& l) {
+    Input::FeedKey(KeyFromName(l.args[0]), l.args[1] == "down");
+    return true;
+}
+
+bool ScriptRunner::runHost(const ScriptLine& l) {
+    HostLink::Post(l.args[0], l.args[1]);
+    return true;
+}
+
+bool ScriptRunner::runWheel(const ScriptLine& l) {
+    Input::FeedScroll(static_cast<float>(std::strtod(l.args[0].c_str(), nullptr)));
+    return false;  // one frame sees the notches
+}
+
+bool ScriptRunner::runScreenshot(const ScriptLine& l) {
+    std::string why;
+    if (Application::backend().Screenshot(l.args[0], why))
+        Log::Info("script", "screenshot " + l.args[0]);
+    else
+        Log::Info("script", "screenshot " + l.args[0] + " skipped: " + why);
+    return true;
+}
+
+bool ScriptRunner::runRelease(const ScriptLine& l) {
     const std::string& path = l.args[0];
-    if (c == "release") {
-        auto it = pressed_.find(path);
-        if (it == pressed_.end()) {
-            fail(l, "was not pressed");
-            return false;
-        }
-        Node* n = ScriptTargets::Get() ? ScriptTargets::Get()->Resolve(path) : nullptr;
-        auto centre = n ? ScriptTargets::Get()->ScreenCenter(*n) : std::nullopt;
-        Input::FeedTouchUp(it->second, centre.value_or(Vec2{0, 0}));
-        pressed_.erase(it);
-        return true;
+    auto it = pressed_.find(path);
+    if (it == pressed_.end()) {
+        fail(l, "was not pressed");
+        return false;
     }
+    Node* n = ScriptTargets::Get() ? ScriptTargets::Get()->Resolve(path) : nullptr;
+    auto centre = n ? ScriptTargets::Get()->ScreenCenter(*n) : std::nullopt;
+    Input::FeedTouchUp(it->second, centre.value_or(Vec2{0, 0}));
+    pressed_.erase(it);
+    return true;
+}
+
+// tap, press and drag go through the real event system at the widget's centre.
+bool ScriptRunner::runWidget(const ScriptLine& l) {
+    const std::string& path = l.args[0];
     ScriptTargets* targets = ScriptTargets::Get();
     if (!targets) {
         fail(l, "no user interface to act on");
@@ -374,7 +518,7 @@ bool ScriptRunner::execute(const ScriptLine& l) {
         fail(l, "widget is hidden");
         return false;
     }
-    if (c == "tap") {
+    if (l.command == "tap") {
         // A finger first drags the widget's list until the widget is in view, then taps it.
         if (auto drag = targets->ScrollIntoView(*widget)) {
             if (++scrollDrags_ > kMaxScrollDrags) {
@@ -397,12 +541,12 @@ bool ScriptRunner::execute(const ScriptLine& l) {
         fail(l, std::string("widget is covered by ") + (top ? top->Path() : "nothing that takes touches (blocked)"));
         return false;
     }
-    if (c == "drag") {
+    if (l.command == "drag") {
         planDrag(*centre, *centre + Vec2{static_cast<float>(std::strtod(l.args[1].c_str(), nullptr)),
                                           static_cast<float>(std::strtod(l.args[2].c_str(), nullptr))});
         return false;
     }
-    if (c == "tap") {
+    if (l.command == "tap") {
         Input::FeedTouchDown(0, *centre);
         tapX_ = centre->x;
         tapY_ = centre->y;

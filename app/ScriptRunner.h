@@ -1,24 +1,42 @@
 // ScriptRunner.h -- plays a script of user actions through the real input path, one step per frame.
 #pragma once
 #include <map>
-#include <utility>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AimDriver.h"
 #include "app/RunStart.h"
 #include "engine/core/Math.h"
+
 class TreatmentAutoPlayer;
 
 namespace app {
 
+class ScriptRunner;
+struct ScriptLine;
+
+// One row per script command: the line check and the execution both read it.
+struct ScriptCommand {
+    const char* name;
+    // Checks the rest of the line (trimmed) and splits it into args; returns an error text, empty when fine.
+    std::string (*parse)(const std::string& command, const std::string& rest, std::vector<std::string>& args);
+    bool (ScriptRunner::*run)(const ScriptLine& l);
+};
+
 struct ScriptLine {
     int number;
     std::string command;
-    std::vector<std::string> args;  // for tap/press/release/screenshot/host the rest of the line is one arg
+    std::vector<std::string> args;  // as the command's parser split the rest of the line
+    const ScriptCommand* spec = nullptr;
 };
+
+// wait-until's test of a dump value: VALUE is JSON or a bare word; ">=N", "<=N", ">N", "<N" compare numbers;
+// a list reaches a value it contains.
+bool DumpValueReached(const nlohmann::json& actual, const std::string& expected);
 
 class ScriptRunner {
 public:
@@ -48,8 +66,25 @@ public:
     ScriptRunner& operator=(ScriptRunner&&) = delete;
     ~ScriptRunner();
 
+    // The commands a script may use, in the order the README lists them.
+    static const std::vector<ScriptCommand>& Commands();
+
 private:
-    bool execute(const ScriptLine& l);  // false when the script must pause until the next frame
+    // Each returns false when the script must pause until the next frame.
+    bool runWait(const ScriptLine& l);
+    bool runFrames(const ScriptLine& l);
+    bool runWaitUntil(const ScriptLine& l);
+    bool runWidget(const ScriptLine& l);
+    bool runRelease(const ScriptLine& l);
+    bool runKey(const ScriptLine& l);
+    bool runWheel(const ScriptLine& l);
+    bool runScreenshot(const ScriptLine& l);
+    bool runDump(const ScriptLine& l);
+    bool runHost(const ScriptLine& l);
+    bool runTreat(const ScriptLine& l);
+    bool runMiniGame(const ScriptLine& l);
+    bool runDriveToAim(const ScriptLine& l);
+    bool runRecorded(const ScriptLine& l);
     void fail(const ScriptLine& l, const std::string& why);
     void planDrag(engine::Vec2 from, engine::Vec2 to);
     void feedDragStep();
@@ -65,6 +100,8 @@ private:
     int64_t waitForFrame_ = 0;                 // an "at" line holds the script until this frame
     std::optional<RunStart> start_;
     std::map<int64_t, float> frameTimes_;      // recorded frame -> its frame time, until the next entry
+    long waitLine_ = -1;      // index of a wait-until still waiting for its key
+    double waitDeadline_ = 0;  // unscaled time at which that wait-until fails
     bool releaseTap_ = false;  // finger 0 goes up on the next frame
     float tapX_ = 0, tapY_ = 0;
     std::map<std::string, int> pressed_;  // path -> finger

@@ -30,8 +30,9 @@ TEST_F(LoadingScreenShot, BarAndChineseTextsAreOnScreenThenTheCity) {
     auto shot = dataDir() / "loading.png";
     auto cityShot = dataDir() / "city.png";
     auto script = dataDir() / "shots.txt";
-    std::ofstream(script) << "frames 70\nscreenshot " << shot.string() << "\nwait 6\nframes 5\nscreenshot "
-                          << cityShot.string() << "\n";
+    // Conditions, not seconds: a slow machine takes longer to load, not a different picture.
+    std::ofstream(script) << "wait-until scene 1 60\nframes 60\nscreenshot " << shot.string()
+                          << "\nwait-until dialogs StartDialog 120\nframes 5\nscreenshot " << cityShot.string() << "\n";
     std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' '" RD_BINARY_DIR "/rescue-drive' --data-dir '" +
                       (dataDir() / "data").string() + "' --script '" + script.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;

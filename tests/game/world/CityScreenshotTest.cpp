@@ -52,11 +52,12 @@ TEST_F(CityScreenshotTest, StartScreenAndChaseViewShowTheCityAndTheAmbulance) {
     const fs::path dir = dataDir() / "shots";
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "prefs.json") << "{\"IsCompleteGuide\": 1}\n";  // no first-run guide over the view
-    // Seed 3 parks the ambulance on the lake road; the chase view then looks east along it. The boot's wait is
-    // generous because a loaded machine can take over five seconds to reach the start screen.
-    std::ofstream(dir / "play.txt") << "wait 12\nscreenshot " << (dir / "start.png").string()
-                                    << "\ntap StartDialog/BtnStart\nwait 3\nscreenshot " << (dir / "chase.png").string()
-                                    << "\n";
+    // Seed 3 parks the ambulance on the lake road; the chase view then looks east along it.
+    // Conditions, not seconds: the start screen once shown and settled, the chase view once driving shows.
+    std::ofstream(dir / "play.txt") << "wait-until dialogs StartDialog 120\nframes 60\nscreenshot "
+                                    << (dir / "start.png").string()
+                                    << "\ntap StartDialog/BtnStart\nwait-until dialogs ControlDialog 60\nframes 90\nscreenshot "
+                                    << (dir / "chase.png").string() << "\n";
     const std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' '" + game.string() + "' --seed 3 --data-dir '" +
                             (dir / "data").string() + "' --script '" + (dir / "play.txt").string() + "' > '" +
                             (dir / "log.txt").string() + "' 2>&1";
