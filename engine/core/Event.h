@@ -4,9 +4,11 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Error.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -40,9 +42,15 @@ class Event {
 public:
     using Fn = std::function<void(Args...)>;
 
+    // The handler holds the object's life token: once the object is destroyed the handler is skipped, even
+    // when nothing unbound it.
     template <class T>
     void Bind(T* obj, void (T::*m)(Args...)) {
-        Add(HandlerKey::Of(obj, m), [obj, m](Args... a) { (obj->*m)(a...); });
+        static_assert(std::is_base_of_v<LifeOwner, T>, "Bind needs an object with a life token (LifeOwner); use Add with an owner otherwise");
+        std::shared_ptr<detail::Life> life = static_cast<const LifeOwner*>(obj)->life();
+        Add(HandlerKey::Of(obj, m), [obj, m, life](Args... a) {
+            if (life->alive) (obj->*m)(a...);
+        });
     }
     template <class T>
     void Unbind(T* obj, void (T::*m)(Args...)) {

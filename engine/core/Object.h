@@ -1,4 +1,5 @@
-// Object.h -- base of nodes and components, and Ref<T>, the weak handle that reads as null once destroyed.
+// Object.h -- the life token, base of nodes and components, and Ref<T>, the weak handle that reads as null once
+// destroyed.
 #pragma once
 #include <memory>
 
@@ -10,13 +11,23 @@ struct Life {
 };
 }  // namespace detail
 
-class Object {
+// Owns a life token that reads dead once the owner is destroyed: handlers and handles that outlive their
+// object check it instead of calling through a dangling pointer.
+class LifeOwner {
 public:
-    Object() : life_(std::make_shared<detail::Life>()) {}
-    virtual ~Object() { life_->alive = false; }
-    Object(const Object&) = delete;
-    Object& operator=(const Object&) = delete;
+    LifeOwner() : life_(std::make_shared<detail::Life>()) {}
+    virtual ~LifeOwner() { life_->alive = false; }
+    LifeOwner(const LifeOwner&) = delete;
+    LifeOwner& operator=(const LifeOwner&) = delete;
     const std::shared_ptr<detail::Life>& life() const { return life_; }
+
+private:
+    std::shared_ptr<detail::Life> life_;
+};
+
+class Object : public LifeOwner {
+public:
+    Object() = default;
     // True once Destroy was called; the object still exists until the end of the frame.
     bool destroyPending() const { return destroyPending_; }
 
@@ -24,7 +35,6 @@ public:
     void markDestroyPending() { destroyPending_ = true; }
 
 private:
-    std::shared_ptr<detail::Life> life_;
     bool destroyPending_ = false;
     friend class Node;
     friend class Component;

@@ -68,7 +68,7 @@ protected:
 
 // A plain object for the whole run: constructor, then Init.
 template <class T>
-class PlainSinglton {
+class PlainSinglton : public engine::LifeOwner {
 public:
     static T& Instance() {
         if (!_instance) {
@@ -85,7 +85,6 @@ public:
     static bool Exists() { return _instance != nullptr; }
     // A fresh instance on the next access (tests, and a data directory change).
     static void ResetInstance() { _instance.reset(); }
-    virtual ~PlainSinglton() = default;
     virtual void Init() {}
 
 protected:

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 
-class GraphicFlash {
+class GraphicFlash : public engine::LifeOwner {
 public:
     GraphicFlash(engine::Graphic* target, engine::Color colorPrimitive, engine::Color colorChange, float flashTime)
         : _target(target), _colorPrimitive(colorPrimitive), _colorChange(colorChange), _flashTime(flashTime) {}

@@ -1,5 +1,6 @@
 // IBaseDialog.h -- what the UI manager knows of every dialog.
 #pragma once
+#include "engine/core/Object.h"
 #include "game/ui/UIDialogType.h"
 
 namespace engine {
@@ -7,7 +8,7 @@ class Node;
 class RectTransform;
 }  // namespace engine
 
-class IBaseDialog {
+class IBaseDialog : public engine::LifeOwner {
 public:
     virtual ~IBaseDialog() = default;
     virtual UIDialogType DialogType() const = 0;

@@ -1,12 +1,13 @@
 // IBaseSubDialog.h -- what an owning dialog knows of its sub-dialogs.
 #pragma once
+#include "engine/core/Object.h"
 
 namespace engine {
 class Node;
 class RectTransform;
 }  // namespace engine
 
-class IBaseSubDialog {
+class IBaseSubDialog : public engine::LifeOwner {
 public:
     virtual ~IBaseSubDialog() = default;
     virtual bool IsVisble() const = 0;

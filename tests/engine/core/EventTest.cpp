@@ -1,4 +1,5 @@
 // EventTest.cpp -- handler identity for removal and snapshot invocation.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -7,7 +8,8 @@
 using engine::Event;
 
 namespace {
-struct Listener {
+struct Listener : engine::LifeOwner {
+    Listener(std::vector<int>* l, int i) : log(l), id(i) {}
     std::vector<int>* log;
     int id;
     void On(int v) { log->push_back(id * 100 + v); }
@@ -31,6 +33,20 @@ TEST(EventTest, RemovalMatchesTargetAndMethodAndTakesTheLastDuplicate) {
     e.RemoveTarget(&a);
     e.Invoke(1);
     EXPECT_EQ(log, (std::vector<int>{201}));
+}
+
+TEST(EventTest, ADestroyedListenerIsNeverCalledThoughNothingUnboundIt) {
+    std::vector<int> log;
+    Event<int> e;
+    Listener kept(&log, 1);
+    auto gone = std::make_unique<Listener>(&log, 2);
+    e.Bind(gone.get(), &Listener::On);
+    e.Bind(&kept, &Listener::On);
+    e.Invoke(1);
+    gone.reset();  // its memory is freed: calling it now would be a use after free
+    e.Invoke(2);
+    EXPECT_EQ(log, (std::vector<int>{201, 101, 102}));
+    EXPECT_EQ(e.size(), 2u);  // still listed, and skipped
 }
 
 TEST(EventTest, HandlersAddedOrRemovedDuringInvokeChangeTheNextCallOnly) {
