@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -18,6 +19,8 @@ class TestWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Application::Reset();
+        // Draws repeat whatever ran before in this process (the suite runs shuffled in one process).
+        engine::Random::Seed(engine::Random::kDefaultSeed);
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("rd-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::remove_all(dataDir_);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routines.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -143,6 +144,7 @@ void Application::Reset() {
     for (auto& h : app().resetHooks) SafeCall(h);
     Input::Reset();
     Time::Reset();
+    Random::Seed(Random::kDefaultSeed);
     app().quit = false;
     app().exitCode = 0;
     app().fixedAccumulator = 0;

@@ -7,7 +7,7 @@ namespace engine {
 
 class Random {
 public:
-    // The draws without --seed, so a run without one repeats too.
+    // The seed of a run that names none; a reset returns to it so that runs in one process repeat.
     static constexpr uint64_t kDefaultSeed = 20261223ull;
     static void Seed(uint64_t seed) { engine_().seed(seed); }
     // Uniform float in [min, max] (both ends possible, as the game's draws expect).

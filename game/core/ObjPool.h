@@ -7,6 +7,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "game/core/PoolManagerType.h"
 
@@ -49,6 +50,12 @@ public:
     }
 
     void RecylePoolObj(T* poolObj) {
+        // A second return would list it twice as idle: once its scene object is gone the first pick frees
+        // it and the second reads freed memory.
+        if (std::find(PrefabStrack.begin(), PrefabStrack.end(), poolObj) != PrefabStrack.end()) {
+            engine::Log::Warn("ObjPool", std::string(T::kTypeName) + " returned to its pool twice; the second is ignored");
+            return;
+        }
         poolObj->Recyle();
         if (engine::Node* n = poolObj->Obj()) {
             n->SetActive(false);

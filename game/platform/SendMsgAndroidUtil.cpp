@@ -40,13 +40,21 @@ void SendMsgAndroidUtil::ClickWatchAdBtn(const std::string& adName, std::functio
     send(key);
 }
 
+namespace {
+bool sameFunction(const std::function<void()>& a, const std::function<void()>& b) {
+    auto* fa = a.target<void (*)()>();
+    auto* fb = b.target<void (*)()>();
+    return fa && fb && *fa == *fb;
+}
+}  // namespace
+
 void SendMsgAndroidUtil::AddAdListener(const std::string& key, std::function<void()> callback) {
     Instance();
-    // A callback's identity is its target: the same function pointer or functor type and state.
-    const void* id = callback ? callback.target_type().name() : nullptr;
+    // The same plain function registered again keeps its entry; any other callback is a new one and replaces
+    // it. Closures have no identity to compare: two of one type hold other captured values (another reward).
     auto it = actDict.find(key);
-    if (it != actDict.end() && it->second.identity == id && id != nullptr) return;
-    actDict[key] = {std::move(callback), id};
+    if (it != actDict.end() && sameFunction(it->second.callback, callback)) return;
+    actDict[key] = {std::move(callback)};
 }
 
 void SendMsgAndroidUtil::RemoveAdListener(const std::string& key) { actDict.erase(key); }

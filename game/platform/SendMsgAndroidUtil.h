@@ -38,7 +38,6 @@ private:
     static inline std::unique_ptr<HostObject> javaObj;
     struct Listener {
         std::function<void()> callback;
-        const void* identity;  // same identity: the same callback registered again
     };
     static inline std::map<std::string, Listener> actDict;
 };

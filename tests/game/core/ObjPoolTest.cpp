@@ -1,4 +1,5 @@
 // ObjPoolTest.cpp -- pool reuse order, disposal of destroyed idle instances, where returned instances go.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -72,6 +73,25 @@ TEST_F(ObjPoolTest, IdleInstanceWhoseObjectWasDestroyedIsSkippedAndDisposed) {
     SampleObj* c = pool_->GetPoolObj();  // empty stack: a new one
     EXPECT_NE(c, a);
     EXPECT_EQ(pool_->OwnedCount(), 2u);
+}
+
+// Returning twice used to list the object twice as idle; once its scene object went, the first pick freed it
+// and the second read the freed memory (the sanitizer build reports that as a heap use after free).
+TEST_F(ObjPoolTest, ASecondReturnIsIgnoredSoALostObjectIsFreedOnce) {
+    auto& log = CaptureLog();
+    SampleObj* a = pool_->GetPoolObj();
+    pool_->RecylePoolObj(a);
+    pool_->RecylePoolObj(a);
+    EXPECT_EQ(a->recycles, 1);
+    ASSERT_EQ(pool_->PrefabStrack.size(), 1u);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](auto& l) { return l.find("returned to its pool twice") != std::string::npos; }));
+    engine::Destroy(a->Obj());
+    Step();
+    SampleObj* fresh = pool_->GetPoolObj();  // the lost one is dropped once, then a new one is made
+    EXPECT_FALSE(fresh->ObjIsNull());
+    EXPECT_EQ(pool_->OwnedCount(), 1u);
+    EXPECT_TRUE(pool_->PrefabStrack.empty());
+    EXPECT_NE(pool_->GetPoolObj(), fresh);  // never handed out twice
 }
 
 TEST_F(ObjPoolTest, MissingTemplateIsAnErrorNamingThePath) {

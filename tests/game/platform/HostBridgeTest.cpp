@@ -49,6 +49,16 @@ TEST_F(HostBridgeTest, TwoRequestsBeforeTheAnswerPayOutOnceAndASecondAnswerOnlyL
     EXPECT_TRUE(logged(log, "[error] 参数异常或未注册Action:Reward_btnRecharge"));
 }
 
+TEST_F(HostBridgeTest, ASecondCallbackOfTheSameTypePaysItsOwnReward) {
+    int money = 0;
+    auto reward = [&money](int amount) { return [&money, amount] { money += amount; }; };
+    SendMsgAndroidUtil::ClickWatchAdBtn("_btnRecharge", reward(1000));
+    SendMsgAndroidUtil::ClickWatchAdBtn("_btnRecharge", reward(50));  // same closure type, other amount
+    engine::HostLink::Post("GetAndroidMsg", "Reward_btnRecharge");
+    Step();
+    EXPECT_EQ(money, 50);
+}
+
 TEST_F(HostBridgeTest, EmptyAdNameSendsNothing) {
     auto& log = CaptureLog();
     SendMsgAndroidUtil::ClickWatchAdBtn("", [] {});
