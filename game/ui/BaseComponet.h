@@ -10,7 +10,7 @@ class Node;
 class RectTransform;
 }  // namespace engine
 
-class IBaseComponet {
+class IBaseComponet : public engine::LifeOwner {
 public:
     virtual ~IBaseComponet() = default;
     virtual bool IsVisble() const = 0;
