@@ -54,6 +54,7 @@ ALLOWED = [
     ("game/dialogs/*", "game/minigame", "the treatment dialog holds and draws the mini-game"),
     ("game/dialogs/*", "game/props", "settlement screens play their celebration effects"),
     ("game/dialogs/*", "game/dialogs/*", "screens open one another (menu to driving, confirmations, notices)"),
+    ("game/dialogs/*", "game/guide", "screens tell the first-run guide what the player did"),
     # systems that meet
     ("game/camera", "game/sound", "the chase camera carries the sound listener"),
     ("game/config", "game/world", "the content checks hold the tables' positions against the road grid"),
@@ -62,6 +63,8 @@ ALLOWED = [
     ("game/mission", "game/vehicle", "a mission drives, places and repairs the current vehicle"),
     ("game/mission", "game/camera", "a job turns the chase camera to its patient"),
     ("game/mission", "game/world", "jobs are placed on the road grid"),
+    ("game/mission", "game/guide", "the guide's free drive tells the guide when the player has driven off"),
+    ("game/guide", "game/dialogs/*", "the guide points at and waits on the screens it teaches"),
     ("game/mission", "game/minigame", "the task part pools hold the treatment's spots beside the arrows"),
     ("game/mission", "game/props", "endless play lays out and clears the collectible props"),
     ("game/minigame", "game/dialogs/minigame", "the mini-game sweeps over the spots of its own dialog"),
