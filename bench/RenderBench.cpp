@@ -23,6 +23,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SdlWindowBackend.h"
+#include "game/core/GameLayers.h"
 #include "game/flow/GameBoot.h"
 
 namespace {
@@ -219,7 +220,7 @@ void BM_RenderGameCityStreet(benchmark::State& state) {
     if (!w) return;
     std::vector<Camera*> game(Camera::allCameras().begin(), Camera::allCameras().end());
     for (Camera* c : game)
-        if (c->cullingMask & ~Layers::Mask(Layers::UI)) c->SetEnabled(false);
+        if (c->cullingMask & ~Layers::Mask(GameLayers::UI)) c->SetEnabled(false);
     Node* cam = Node::Create("BenchCamera");
     cam->SetPosition({-115, 4, 245});
     cam->SetEulerAngles({10, 120, 0});

@@ -55,7 +55,8 @@ void fill(Node* n, const json& j, Node* fileRoot, std::vector<Pending>& pending,
     if (j.contains("layer")) {
         const json& l = j["layer"];
         int layer = l.is_number_integer() ? l.get<int>() : Layers::NameToLayer(l.get<std::string>());
-        if (layer < 0) throw Error(source + ": unknown layer " + l.dump() + " on " + n->name());
+        // A number past the last layer would shift a mask out of its 32 bits.
+        if (layer < 0 || layer >= Layers::Count) throw Error(source + ": unknown layer " + l.dump() + " on " + n->name());
         n->SetLayer(layer);
     }
     if (j.contains("position")) n->SetLocalPosition(vec3(j["position"], "position"));

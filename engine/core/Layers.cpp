@@ -1,20 +1,31 @@
 // Layers.cpp -- layer names.
 #include "engine/core/Layers.h"
 
+#include <array>
+#include <string>
+
+#include "engine/core/Error.h"
+
 namespace engine::Layers {
 namespace {
-struct Named {
-    std::string_view name;
-    int layer;
-};
-constexpr Named kNames[] = {{"Default", Default},      {"UI", UI},         {"DriveVehicle", DriveVehicle},
-                            {"ExhibitionVehicle", ExhibitionVehicle}, {"MiniMap", MiniMap}, {"Building", Building},
-                            {"Ground", Ground}};
+// Filled from the game's static initialisers, so it lives in a function rather than at namespace scope.
+std::array<std::string, Count>& names() {
+    static std::array<std::string, Count> n{"Default"};
+    return n;
+}
 }  // namespace
 
+void SetName(int layer, std::string_view name) {
+    if (layer < 0 || layer >= Count) throw Error("layer " + std::to_string(layer) + " is outside 0.." + std::to_string(Count - 1));
+    if (name.empty()) throw Error("layer " + std::to_string(layer) + " needs a name");
+    names()[layer] = name;
+}
+
 int NameToLayer(std::string_view name) {
-    for (auto& n : kNames)
-        if (n.name == name) return n.layer;
+    if (name.empty()) return -1;
+    const auto& n = names();
+    for (int i = 0; i < Count; ++i)
+        if (n[i] == name) return i;
     return -1;
 }
 }  // namespace engine::Layers

@@ -1,4 +1,4 @@
-// Layers.h -- the named layers of the game and layer masks.
+// Layers.h -- layer masks, and the layer names the game gives the engine at start-up.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -7,14 +7,10 @@ namespace engine {
 
 namespace Layers {
 constexpr int Default = 0;
-constexpr int UI = 5;
-constexpr int DriveVehicle = 8;
-constexpr int ExhibitionVehicle = 9;
-constexpr int MiniMap = 10;
-constexpr int Building = 11;
-constexpr int Ground = 12;
 constexpr int Count = 32;
 
+// Lets asset files and camera masks name a layer; the engine itself knows only "Default".
+void SetName(int layer, std::string_view name);
 // -1 for an unknown name.
 int NameToLayer(std::string_view name);
 constexpr uint32_t Mask(int layer) { return 1u << layer; }

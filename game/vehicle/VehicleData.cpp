@@ -6,10 +6,10 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/DebugState.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "game/config/UtilsTools.h"
 #include "game/config/VehicleContent.h"
+#include "game/core/GameLayers.h"
 #include "game/vehicle/AmbulanceAudioController.h"
 #include "game/vehicle/GearBox.h"
 #include "game/vehicle/VehicleImpact.h"
@@ -46,11 +46,11 @@ void VehicleData::InitSettingVehicle(VehicleDataType type) {
     bool driving = false;
     switch (type) {
         case VehicleDataType::ForDrive:
-            layer = engine::Layers::DriveVehicle;
+            layer = GameLayers::DriveVehicle;
             driving = true;
             break;
         case VehicleDataType::ForExhibition:
-            layer = engine::Layers::ExhibitionVehicle;
+            layer = GameLayers::ExhibitionVehicle;
             break;
         default:
             return;

@@ -5,8 +5,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
-#include "engine/core/Layers.h"
 #include "engine/platform/FileIO.h"
+#include "game/core/GameLayers.h"
 
 using nlohmann::json;
 using engine::Mat4;
@@ -36,7 +36,7 @@ struct Walker {
         const Vec3 at = world.MultiplyPoint({0, 0, 0});
         bool building = parentIsBuilding;
         if (j.contains("layer"))  // by name or by number, as asset files may give it
-            building = j["layer"].is_number() ? j["layer"].get<int>() == engine::Layers::Building
+            building = j["layer"].is_number() ? j["layer"].get<int>() == GameLayers::Building
                                               : j["layer"].get<std::string>() == "Building";
         if (role == kItems && j.contains("prefab")) out.impactItems.push_back({at, path});
         if (role == kRescue) out.rescuePoints.push_back({at, path});

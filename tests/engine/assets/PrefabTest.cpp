@@ -4,7 +4,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Layers.h"
+#include "game/core/GameLayers.h"
 #include "tests/TestWorld.h"
 
 using namespace engine;
@@ -48,7 +48,7 @@ TEST_F(PrefabTest, FieldsAreReadBeforeAwakeAndRefsResolveFromTheFileRoot) {
     Node* car = Instantiate(*prefab, parent);
     EXPECT_EQ(car->parent(), parent);
     EXPECT_EQ(parent->childCount(), 1u);  // no helper node left behind
-    EXPECT_EQ(car->layer(), Layers::DriveVehicle);
+    EXPECT_EQ(car->layer(), GameLayers::DriveVehicle);
     EXPECT_EQ(car->localPosition(), (Vec3{1, 2, 3}));
     auto* p = car->GetComponent<Pointer>();
     ASSERT_NE(p, nullptr);
@@ -71,6 +71,8 @@ TEST_F(PrefabTest, MalformedContentIsAnErrorNamingTheFileAndTheCulprit) {
         {R"({"name": "X", "components": [{"type": "TestPointer", "speed": "fast"}]})", "speed"},
         {R"({"name": "X", "components": [{"type": "TestPointer", "target": "Nope"}]})", "Nope"},
         {R"({"name": "X", "layer": "Sky"})", "Sky"},
+        {R"({"name": "X", "layer": 32})", "32"},
+        {R"({"name": "X", "layer": -1})", "-1"},
         {R"({"name": "X", "prefab": "P/Missing"})", "P/Missing"},
     };
     for (auto& c : cases) {

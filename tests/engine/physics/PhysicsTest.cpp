@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/core/GameLayers.h"
 #include "tests/TestWorld.h"
 
 using namespace engine;
@@ -223,10 +224,10 @@ TEST_F(PhysicsTest, DisablingAndDestroyingTakeShapesOutAtOnce) {
 
 TEST_F(PhysicsTest, RaycastHonoursLayersOfEachPartAndSkipsTriggersOnRequest) {
     Node* car = Box("Car", {0, 1, 0}, {2, 1, 4});
-    car->SetLayer(Layers::DriveVehicle);
+    car->SetLayer(GameLayers::DriveVehicle);
     Body(car, 1500, true);
     Node* icon = Box("MapIcon", {0, 2, 0}, {1, 0.2f, 1}, car);
-    icon->SetLayer(Layers::MiniMap);
+    icon->SetLayer(GameLayers::MiniMap);
     Node* zone = Box("Zone", {0, 6, 0}, {2, 1, 2});
     zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
 
@@ -235,18 +236,18 @@ TEST_F(PhysicsTest, RaycastHonoursLayersOfEachPartAndSkipsTriggersOnRequest) {
     EXPECT_EQ(top->collider->node(), zone);
     EXPECT_NEAR(top->distance, 3.5f, 0.01f);
 
-    auto icons = Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20, Layers::Mask(Layers::MiniMap), false);
+    auto icons = Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20, Layers::Mask(GameLayers::MiniMap), false);
     ASSERT_TRUE(icons);
     EXPECT_EQ(icons->collider->node(), icon);
     EXPECT_EQ(icons->node(), car);  // the body's node
 
-    auto body = Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20, Layers::Mask(Layers::DriveVehicle), false);
+    auto body = Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20, Layers::Mask(GameLayers::DriveVehicle), false);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->collider->node(), car);
     EXPECT_NEAR(body->point.y, 1.5f, 0.01f);
     EXPECT_NEAR(body->normal.y, 1.0f, 1e-3f);
 
-    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 5, Layers::Mask(Layers::DriveVehicle)));
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 5, Layers::Mask(GameLayers::DriveVehicle)));
 }
 
 TEST_F(PhysicsTest, SphereCastMeetsWhatComesWithinItsRadiusAndNoTriggers) {

@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "game/core/GameLayers.h"
 #include "tests/TestWorld.h"
 
 using namespace engine;
@@ -53,7 +54,7 @@ TEST_F(CameraTest, FieldsMasksTargetsAndMain) {
     cam->Deserialize(FieldReader(json::parse(R"({"orthographic":true,"orthographicSize":100,
         "cullingMask":["MiniMap","Ground"],"clearFlags":"SolidColor","depth":-1,
         "targetTexture":{"width":256,"height":128}})"), n));
-    EXPECT_EQ(cam->cullingMask, Layers::Mask(Layers::MiniMap) | Layers::Mask(Layers::Ground));
+    EXPECT_EQ(cam->cullingMask, Layers::Mask(GameLayers::MiniMap) | Layers::Mask(GameLayers::Ground));
     ASSERT_TRUE(cam->targetTexture);
     EXPECT_EQ(cam->pixelRect().width, 256);
     EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);

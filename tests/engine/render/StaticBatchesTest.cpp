@@ -4,6 +4,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticBatches.h"
+#include "game/core/GameLayers.h"
 #include "tests/TestWorld.h"
 
 using namespace engine;
@@ -32,7 +33,7 @@ TEST_F(StaticBatchesTest, GroupsByMaterialLayerAndCellInWorldSpace) {
     Box({20, 0, 10}, stone);                             // same cell and material: merged
     Box({10, 0, 10 + StaticBatches::kCellSize}, stone);  // next cell
     Box({12, 0, 12}, glass);
-    Box({14, 0, 14}, stone)->node()->SetLayer(Layers::Building);
+    Box({14, 0, 14}, stone)->node()->SetLayer(GameLayers::Building);
     Box({30, 0, 30}, stone, false);  // moving: drawn by itself
     ASSERT_TRUE(Update());
     ASSERT_EQ(batches.batches().size(), 4u);

@@ -2,7 +2,6 @@
 // fall-back places when a building hides the vehicle, keeping out of walls, settling behind a stopped vehicle and
 // the crash shake.
 #include "engine/audio/AudioListener.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -10,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "game/camera/CameraFollowDrive.h"
 #include "game/config/CameraViewConfigContent.h"
+#include "game/core/GameLayers.h"
 #include "tests/TestWorld.h"
 
 using namespace engine;
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         vehicle = Node::Create("Ambulance");
-        vehicle->SetLayer(Layers::DriveVehicle);
+        vehicle->SetLayer(GameLayers::DriveVehicle);
         vehicle->AddComponent<BoxCollider>()->SetSize({2, 2, 5});
         body = vehicle->AddComponent<Rigidbody>();
         body->SetMass(1500);
@@ -44,7 +44,7 @@ protected:
     // A building wall across the view from behind the vehicle, up to the given height.
     void Wall(const Vec3& centre, const Vec3& size) {
         Node* w = Node::Create("Building");
-        w->SetLayer(Layers::Building);
+        w->SetLayer(GameLayers::Building);
         w->SetPosition(centre);
         w->AddComponent<BoxCollider>()->SetSize(size);
     }

@@ -2,9 +2,9 @@
 // siren and engine sound under the sound switch, and the dump keys.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/DebugState.h"
-#include "engine/core/Layers.h"
 #include "engine/physics/VehicleAudio.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/GameLayers.h"
 #include "game/save/PlayerPrefsTools.h"
 #include "game/vehicle/AmbulanceAudioController.h"
 #include "game/vehicle/GearBox.h"
@@ -12,9 +12,9 @@
 #include "game/vehicle/VehicleSkin.h"
 #include "tests/game/vehicle/VehicleFixture.h"
 
-using engine::Layers::DriveVehicle;
-using engine::Layers::ExhibitionVehicle;
-using engine::Layers::MiniMap;
+using GameLayers::DriveVehicle;
+using GameLayers::ExhibitionVehicle;
+using GameLayers::MiniMap;
 
 namespace {
 class VehicleDataTest : public VehicleFixture {

@@ -2,12 +2,12 @@
 // stopping at P, the showroom cache, changing the driven vehicle, upgrades of a vehicle not driven.
 #include <algorithm>
 
-#include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/physics/VehicleController.h"
 #include "game/camera/CameraFollowDrive.h"
 #include "game/camera/CameraManager.h"
 #include "game/config/UtilsTools.h"
+#include "game/core/GameLayers.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveDataManager.h"
 #include "game/vehicle/CityConfig.h"
@@ -71,7 +71,7 @@ TEST_F(VehicleManagerTest, ShowroomCacheCallsTheLoadCallbacksOnlyWhenItCreates) 
     VehicleData* first = vm->GetExhibitionVehicle(1002, [&] { ++starts; }, [&] { ++completes; });
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->VehicleId(), 1002);
-    EXPECT_EQ(first->node()->layer(), Layers::ExhibitionVehicle);
+    EXPECT_EQ(first->node()->layer(), GameLayers::ExhibitionVehicle);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(completes, 1);
     first->SetVisble(true);

@@ -4,13 +4,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Node.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Node.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/config/ContentManager.h"
+#include "game/core/GameLayers.h"
 #include "game/map/MapIcon.h"
 #include "tests/TestWorld.h"
 
@@ -36,7 +37,7 @@ TEST_F(WorldPrefabsTest, EveryVehicleHasItsRenderersSirenClipAndMapIcon) {
         EXPECT_TRUE(n->Find("SignalLight")->GetComponent<engine::Animation>()->GetClip("AmbulanceSignaLight"));
         EXPECT_NE(n->Find("Siren")->GetComponent<engine::AudioSource>(), nullptr);
         Node* icon = n->Find("MapIcon_Vehicle");
-        EXPECT_EQ(icon->layer(), engine::Layers::MiniMap);
+        EXPECT_EQ(icon->layer(), GameLayers::MiniMap);
         ASSERT_NE(icon->GetComponent<MapIcon>(), nullptr);
         EXPECT_EQ(icon->GetComponent<MapIcon>()->IconType, MapIconType::Vehicle);
         EXPECT_NE(n->Find("TaskTrigger")->GetComponent<engine::Collider>(), nullptr);
@@ -80,13 +81,13 @@ TEST_F(WorldPrefabsTest, JobsPropsEffectsAndCamerasBuild) {
         ASSERT_NE(n, nullptr);
         auto* camera = n->GetComponentInChildren<engine::Camera>(true);
         ASSERT_NE(camera, nullptr) << cam;
-        EXPECT_EQ(camera->cullingMask & engine::Layers::Mask(engine::Layers::MiniMap), 0u) << cam << " draws map icons";
+        EXPECT_EQ(camera->cullingMask & engine::Layers::Mask(GameLayers::MiniMap), 0u) << cam << " draws map icons";
     }
     Node* map = build("Camera/CameraMap");
     for (const char* c : {"CameraMapFollow", "CameraMapLookDown", "CameraMapAll"}) {
         auto* camera = map->Find(c)->GetComponentInChildren<engine::Camera>(true);
         ASSERT_NE(camera, nullptr) << c;
-        EXPECT_NE(camera->cullingMask & engine::Layers::Mask(engine::Layers::MiniMap), 0u) << c << " misses map icons";
+        EXPECT_NE(camera->cullingMask & engine::Layers::Mask(GameLayers::MiniMap), 0u) << c << " misses map icons";
     }
 }
 
