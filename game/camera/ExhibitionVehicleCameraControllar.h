@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/camera/CameraExhibitionVehicle.h"
 
-class CameraExhibitionVehicle;
 class PointerHandleEvent;
 
 class ExhibitionVehicleCameraControllar : public engine::Component {

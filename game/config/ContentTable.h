@@ -1,5 +1,6 @@
 // ContentTable.h -- the records of one table by Id, listed in the file's row order.
 #pragma once
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 

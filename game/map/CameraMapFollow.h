@@ -2,6 +2,7 @@
 // a tower between it and the vehicle pulls it in rather than fill the map with a facade.
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/core/Node.h"
 #include "game/camera/SceneCamera.h"
 
 class CameraMapFollow : public SceneCamera {

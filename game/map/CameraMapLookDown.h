@@ -1,5 +1,6 @@
 // CameraMapLookDown.h -- the minimap's top view: centred on the vehicle, fixed to the world axes or turned with it.
 #pragma once
+#include "engine/core/Node.h"
 #include "game/camera/SceneCamera.h"
 
 class CameraMapLookDown : public SceneCamera {

@@ -2,6 +2,7 @@
 // direction.
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Node.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 

@@ -1,5 +1,6 @@
 // SaveDictionary.h -- an int-keyed dictionary of the save record that keeps insertion order.
 #pragma once
+#include <cstddef>
 #include <unordered_map>
 #include <utility>
 #include <vector>
