@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # make_tables.py -- writes the configuration tables and the language table under assets/ConfigTable.
-# Run from anywhere: python3 tools/content/make_tables.py [--out DIR]. Output is deterministic; commit it.
+# Run from anywhere: python3 tools/content/make_tables.py [--out DIR]; RD_ASSETS_OUT=DIR writes DIR/ConfigTable.
+# Output is deterministic; commit it.
 import math
 import json
 import os
@@ -10,7 +11,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 from texts import UI_TEXTS, CONTENT_TEXTS  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-OUT = sys.argv[sys.argv.index("--out") + 1] if "--out" in sys.argv else os.path.join(ROOT, "assets", "ConfigTable")
+OUT = (sys.argv[sys.argv.index("--out") + 1] if "--out" in sys.argv
+       else os.path.join(os.environ.get("RD_ASSETS_OUT") or os.path.join(ROOT, "assets"), "ConfigTable"))
 GRID = json.load(open(os.path.join(ROOT, "assets", "City", "RoadGrid.json"), encoding="utf-8"))
 ROADS_X, ROADS_Z = GRID["roadsX"], GRID["roadsZ"]
 Y = 0.2

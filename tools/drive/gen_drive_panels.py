@@ -3,12 +3,14 @@
 message and map legend items under assets/UIComponet.
 
 Run from the repository root: python3 tools/drive/gen_drive_panels.py
+RD_ASSETS_OUT=DIR writes into DIR instead of assets/ (the tests compare the two).
 The layouts are on the 1280x720 reference canvas; anchors as in the editor, (0, 0) bottom-left.
 """
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "UIDialog")
+ROOT = os.path.join(os.environ.get("RD_ASSETS_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"),
+                    "UIDialog")
 CLIPS = "UIDialog/Clips/"
 
 WHITE = [1, 1, 1, 1]
@@ -21,7 +23,6 @@ ORANGE = [0.95, 0.55, 0.12, 1]
 GREY = [0.55, 0.57, 0.6, 1]
 SPRITE_ROUND = "UI/RoundRect"
 SPRITE_CIRCLE = "UI/Circle"
-HAVE_SPRITES = os.path.exists(os.path.join(ROOT, "..", "UI", "RoundRect.sprite.json"))
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=False):
@@ -46,7 +47,7 @@ def node(name, r, comps=(), children=(), active=True):
 
 def img(color, sprite=None, raycast=True, **extra):
     c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite and (HAVE_SPRITES or not sprite.startswith("UI/")):
+    if sprite:
         c["sprite"] = sprite
         if sprite == SPRITE_ROUND:
             c["imageType"] = "Sliced"

@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""gen_ui_art.py -- white UI shapes (tinted by the widgets' colours) and their sprite files, under assets/UI."""
+"""gen_ui_art.py -- white UI shapes (tinted by the widgets' colours) and their sprite files, under assets/UI.
+
+RD_ASSETS_OUT=DIR writes into DIR instead of assets/ (the tests compare the two).
+"""
 import json
 import math
 import os
@@ -9,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "textures"))
 from png import Canvas  # noqa: E402
 
-OUT = os.path.join(HERE, "..", "..", "assets", "UI")
+OUT = os.path.join(os.environ.get("RD_ASSETS_OUT") or os.path.join(HERE, "..", "..", "assets"), "UI")
 WHITE = (1.0, 1.0, 1.0, 1.0)
 
 
