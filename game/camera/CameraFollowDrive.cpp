@@ -13,6 +13,7 @@
 #include "engine/physics/VehicleController.h"
 #include "engine/render/Camera.h"
 #include "game/config/CameraViewConfigContent.h"
+#include "game/core/GameLayers.h"
 #include "game/sound/SoundManager.h"
 
 using engine::Quat;
@@ -91,7 +92,7 @@ void CameraFollowDrive::EnableCamera(bool enable) {
 }
 
 bool CameraFollowDrive::IsViewBlocked(const Vec3& from, const Vec3& target) const {
-    const uint32_t mask = engine::Layers::Mask(engine::Layers::DriveVehicle) | engine::Layers::Mask(engine::Layers::Building);
+    const uint32_t mask = engine::Layers::Mask(GameLayers::DriveVehicle) | engine::Layers::Mask(GameLayers::Building);
     auto hit = engine::Physics::Raycast(from, (target - from).Normalized(), 9999, mask);
     if (!hit) return false;
     engine::Node* n = hit->node();
