@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/core/GameLayers.h"
 
 void SceneCamera::OpenRender() {
     if (_camera && !_camera->enabled()) _camera->SetEnabled(true);
@@ -36,7 +37,7 @@ engine::Vec3 SceneCamera::KeepClearOfWalls(const engine::Vec3& focus, const engi
     const engine::Vec3 path = wanted - focus;
     const float length = path.Length();
     if (length < 1e-4f) return wanted;
-    const uint32_t mask = engine::Layers::Mask(engine::Layers::Building) | engine::Layers::Mask(engine::Layers::Ground);
+    const uint32_t mask = engine::Layers::Mask(GameLayers::Building) | engine::Layers::Mask(GameLayers::Ground);
     auto hit = engine::Physics::SphereCast(focus, radius, path, length, mask);
     return hit ? focus + path * (hit->distance / length) : wanted;
 }

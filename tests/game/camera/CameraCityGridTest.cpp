@@ -13,6 +13,7 @@
 #include "game/config/ContentManager.h"
 #include "game/config/UtilsTools.h"
 #include "game/config/VehicleContent.h"
+#include "game/core/GameLayers.h"
 #include "game/world/RoadGrid.h"
 #include "tests/TestWorld.h"
 #include "tests/game/world/PathDriver.h"
@@ -40,7 +41,7 @@ protected:
                 engine::InstantiateJson(root, nullptr, "Scenes/City")->GetComponentsInChildren<engine::BoxCollider>(more, true);
                 boxes.insert(boxes.end(), more.begin(), more.end());
             }
-        const uint32_t mask = engine::Layers::Mask(engine::Layers::Building) | engine::Layers::Mask(engine::Layers::Ground);
+        const uint32_t mask = engine::Layers::Mask(GameLayers::Building) | engine::Layers::Mask(GameLayers::Ground);
         for (auto* b : boxes)
             if (!b->isTrigger() && (mask & engine::Layers::Mask(b->node()->layer())))
                 solids.push_back({b->node(), b->center(), b->size() * 0.5f});
