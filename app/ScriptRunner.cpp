@@ -179,6 +179,12 @@ std::string parseRecorded(const std::string& cmd, const std::string& rest, std::
     return recordedLineProblem(cmd, args);
 }
 
+std::string parseCollect(const std::string&, const std::string& rest, std::vector<std::string>& args) {
+    if (rest != "money" && rest != "repair" && rest != "time") return "collect needs money, repair or time";
+    args = {rest};
+    return "";
+}
+
 std::string parseNothing(const std::string& cmd, const std::string& rest, std::vector<std::string>&) {
     return rest.empty() ? "" : cmd + " takes no argument";
 }
@@ -214,6 +220,7 @@ const std::vector<ScriptCommand>& ScriptRunner::Commands() {
         {"minigame", parseMiniGame, &ScriptRunner::runMiniGame},
         {"treat", parseTreat, &ScriptRunner::runTreat},
         {"drive-to-aim", parseDriveToAim, &ScriptRunner::runDriveToAim},
+        {"collect", parseCollect, &ScriptRunner::runCollect},
         {"recording", parseRecorded, &ScriptRunner::runRecorded},
         {"at", parseRecorded, &ScriptRunner::runRecorded},
         {"dt", parseRecorded, &ScriptRunner::runRecorded},
@@ -412,6 +419,17 @@ bool ScriptRunner::runMiniGame(const ScriptLine& l) {
 bool ScriptRunner::runDriveToAim(const ScriptLine& l) {
     std::string why;
     if (!driver_.Begin(std::strtof(l.args[0].c_str(), nullptr), why)) {
+        fail(l, why);
+        return false;
+    }
+    driving_ = true;
+    return false;
+}
+
+bool ScriptRunner::runCollect(const ScriptLine& l) {
+    const CollectPropType kind = l.args[0] == "money" ? CollectPropType::Money : l.args[0] == "repair" ? CollectPropType::Repair : CollectPropType::Time;
+    std::string why;
+    if (!driver_.BeginCollect(kind, kCollectTimeout, why)) {
         fail(l, why);
         return false;
     }

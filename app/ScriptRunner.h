@@ -84,6 +84,7 @@ private:
     bool runTreat(const ScriptLine& l);
     bool runMiniGame(const ScriptLine& l);
     bool runDriveToAim(const ScriptLine& l);
+    bool runCollect(const ScriptLine& l);
     bool runRecorded(const ScriptLine& l);
     void fail(const ScriptLine& l, const std::string& why);
     void planDrag(engine::Vec2 from, engine::Vec2 to);
