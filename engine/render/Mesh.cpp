@@ -5,6 +5,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshFile.h"
 #include "engine/platform/FileIO.h"
 
 namespace engine {
@@ -112,7 +114,16 @@ std::shared_ptr<Mesh> shapeMesh(const std::string& shape, const nlohmann::json& 
 
 const bool kLoaderRegistered = [] {
     Resources::RegisterLoader<Mesh>([](const std::string& path) -> std::shared_ptr<Mesh> {
+        // The binary twin loads a hundred times faster; a damaged one is reported and the JSON read instead.
         auto file = Resources::FileFor(path, ".mesh.json");
+        if (auto bin = Resources::FileFor(path, ".mesh.bin"); !bin.empty()) {
+            try {
+                if (auto bytes = FileIO::ReadAll(bin)) return MeshFile::Read(*bytes, path + ".mesh.bin");
+            } catch (const Error& e) {
+                if (file.empty()) throw;
+                Log::Warn("mesh", std::string(e.what()) + "; reading " + path + ".mesh.json instead");
+            }
+        }
         if (file.empty()) return nullptr;
         FileIO::ReadError error;
         auto text = FileIO::ReadText(file, &error);

@@ -156,12 +156,7 @@ class Chunks:
                 submeshes.append([start, len(m.idx)])
                 materials.append("City/Materials/" + name)
             rel = "City/Mesh/Chunk_%d_%d" % (cx, cz)
-            merged.write(rel)
-            with open(os.path.join(ASSETS, rel + ".mesh.json")) as f:
-                data = json.load(f)
-            data["submeshes"] = submeshes
-            with open(os.path.join(ASSETS, rel + ".mesh.json"), "w") as f:
-                json.dump(data, f, separators=(",", ":"))
+            merged.write(rel, submeshes)
             out.append({"name": "CityChunk_%d_%d" % (cx, cz), "components": [
                 {"type": "MeshRenderer", "mesh": rel, "materials": materials, "static": True}]})
         return out

@@ -171,14 +171,7 @@ def merge(parts):
 
 
 def write_with_submeshes(mesh, ranges, rel):
-    mesh.write(rel)
-    path = os.path.join(ASSETS, rel + ".mesh.json")
-    with open(path) as f:
-        data = json.load(f)
-    data["submeshes"] = ranges
-    with open(path, "w") as f:
-        json.dump(data, f, separators=(",", ":"))
-    return rel
+    return mesh.write(rel, ranges)
 
 
 def renderer(mesh, materials):

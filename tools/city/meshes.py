@@ -2,6 +2,7 @@
 import json
 import math
 import os
+import struct
 
 # Inputs come from the repository's assets; output goes there too unless RD_ASSETS_OUT names another root
 # (the reproducibility test regenerates into a scratch directory and compares).
@@ -163,8 +164,9 @@ class Mesh:
                 else:
                     self.quad(a, b, c, d, n)
 
-    def write(self, rel):
-        """Writes assets/<rel>.mesh.json and returns rel, the mesh's resource path."""
+    def write(self, rel, submeshes=None):
+        """Writes assets/<rel>.mesh.json with its binary twin <rel>.mesh.bin and returns rel, the mesh's
+        resource path. submeshes: [firstIndex, indexCount] ranges, one per material slot."""
         path = os.path.join(ASSETS, rel + ".mesh.json")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         def flat(vs, nd):
@@ -172,6 +174,41 @@ class Mesh:
         # centimetres and two-decimal normals are finer than any pixel shows, and keep the files small
         data = {"shape": "custom", "positions": flat(self.pos, 2), "normals": flat(self.nrm, 2),
                 "uvs": flat(self.uv, 3), "indices": self.idx}
+        if submeshes is not None:
+            data["submeshes"] = submeshes
         with open(path, "w") as f:
             json.dump(data, f, separators=(",", ":"))
+        write_binary(os.path.join(ASSETS, rel + ".mesh.bin"), data)
         return rel
+
+
+BINARY_MAGIC = b"RDMB"
+BINARY_VERSION = 1
+_DIGEST_SEED, _DIGEST_PRIME, _MASK = 0xcbf29ce484222325, 0x100000001b3, (1 << 64) - 1
+
+
+def digest(payload):
+    """FNV-1a over little-endian 64-bit words (the tail zero-padded), then the length: a corruption check."""
+    padded = payload + bytes(-len(payload) % 8)
+    h = _DIGEST_SEED
+    for (w,) in struct.iter_unpack("<Q", padded):
+        h = ((h ^ w) * _DIGEST_PRIME) & _MASK
+    return ((h ^ len(payload)) * _DIGEST_PRIME) & _MASK
+
+
+def write_binary(path, data):
+    """The mesh file the game loads: a header (magic, version, vertex, index and submesh counts, payload
+    digest), then positions, normals and uvs as float32, indices and submesh ranges as uint32. The floats
+    are the JSON's numbers rounded to float32, exactly what parsing the JSON gives."""
+    subs = [c for r in data.get("submeshes", []) for c in r]
+    vertices = len(data["positions"]) // 3
+    payload = b"".join([
+        struct.pack("<%df" % len(data["positions"]), *data["positions"]),
+        struct.pack("<%df" % len(data["normals"]), *data["normals"]),
+        struct.pack("<%df" % len(data["uvs"]), *data["uvs"]),
+        struct.pack("<%dI" % len(data["indices"]), *data["indices"]),
+        struct.pack("<%dI" % len(subs), *subs)])
+    header = BINARY_MAGIC + struct.pack("<IIIIQ", BINARY_VERSION, vertices, len(data["indices"]),
+                                        len(subs) // 2, digest(payload))
+    with open(path, "wb") as f:
+        f.write(header + payload)
