@@ -300,13 +300,17 @@ void PhysicsWorld::syncIn() {
         if (!b->inWorld_) continue;
         Node& n = *b->node();
         btRigidBody& body = *b->body_;
+        const bool sleeper = b->isKinematic() && b->sleepsWhileKinematic();
+        // A hit wakes a kinematic body and nothing in Bullet puts it back to sleep: that is done here.
+        if (sleeper && body.isActive()) body.forceActivationState(ISLAND_SLEEPING);
         const uint64_t v = n.poseVersion();
         if (v != b->poseVersion_) {
             btTransform t = ToBt(n.position() + n.rotation() * b->center_, n.rotation());
             body.setWorldTransform(t);
             // A kinematic body keeps its previous pose for Bullet to derive its velocity; a teleport does not.
             if (!b->isKinematic()) body.setInterpolationWorldTransform(t);
-            body.activate(true);
+            // A sleeping kinematic body is put in its new place asleep: moved this way it has no velocity.
+            if (!sleeper) body.activate(true);
             world_->updateSingleAabb(&body);
             b->poseVersion_ = v;
             b->hasPose_ = false;  // no smoothing across a teleport

@@ -56,7 +56,7 @@ void Rigidbody::applyMassProps() {
         b.setMassProps(0, btVector3(0, 0, 0));
         b.setLinearVelocity(btVector3(0, 0, 0));
         b.setAngularVelocity(btVector3(0, 0, 0));
-        b.forceActivationState(DISABLE_DEACTIVATION);
+        b.forceActivationState(sleepsWhileKinematic_ ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     } else {
         b.setCollisionFlags(flags);
         btVector3 inertia(1, 1, 1);
@@ -96,6 +96,11 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
     if (kinematic == isKinematic_) return;
     isKinematic_ = kinematic;
     if (inWorld_) PhysicsWorld::Get().BodyTypeChanged(this);
+}
+
+void Rigidbody::SetSleepsWhileKinematic(bool on) {
+    sleepsWhileKinematic_ = on;
+    if (inWorld_ && isKinematic_) body_->forceActivationState(on ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
 }
 
 void Rigidbody::SetUseGravity(bool on) {

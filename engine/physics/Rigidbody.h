@@ -37,6 +37,10 @@ public:
     bool isKinematic() const { return isKinematic_; }
     // Switches at once between kinematic and dynamic (a held street item breaking loose).
     void SetIsKinematic(bool kinematic);
+    // A kinematic body that stands where its node puts it (a held street item) may sleep: then a step costs it
+    // nothing and a dynamic body still hits it, but a static trigger no longer sees it.
+    bool sleepsWhileKinematic() const { return sleepsWhileKinematic_; }
+    void SetSleepsWhileKinematic(bool on);
     bool useGravity() const { return useGravity_; }
     void SetUseGravity(bool on);
     float drag() const { return drag_; }
@@ -80,7 +84,7 @@ private:
     void markDirty();
 
     float mass_ = 1, drag_ = 0, angularDrag_ = 0.05f;
-    bool isKinematic_ = false, useGravity_ = true, interpolate_ = false;
+    bool isKinematic_ = false, useGravity_ = true, interpolate_ = false, sleepsWhileKinematic_ = false;
     bool autoCenter_ = true;
     Vec3 center_{};  // centre of mass, local space
     std::unique_ptr<btRigidBody> body_;

@@ -26,6 +26,8 @@ void BaseImpactItem::Awake() {
 }
 
 void BaseImpactItem::Init() {
+    // Held in place, an item costs the physics nothing until the vehicle breaks it loose.
+    if (CurRigidbody) CurRigidbody->SetSleepsWhileKinematic(true);
     if (IslockGround && CurRigidbody) CurRigidbody->SetIsKinematic(true);
     RecordOriginalInfo();
 }

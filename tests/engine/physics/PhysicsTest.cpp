@@ -78,6 +78,40 @@ TEST_F(PhysicsTest, KinematicBodyHoldsItsPlaceUntilItBreaksLoose) {
     EXPECT_EQ(rec->events.front(), "hit Ground");
 }
 
+TEST_F(PhysicsTest, AKinematicBodyThatSleepsIsStillHitAndMovedByItsNode) {
+    Ground();
+    Node* bench = Box("Bench", {0, 0.5f, 0}, {1, 1, 1});
+    Rigidbody* held = Body(bench, 90, true);
+    held->SetSleepsWhileKinematic(true);
+    auto* rec = bench->AddComponent<Recorder>();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(held->IsSleeping());
+
+    Node* car = Box("Car", {0, 0.5f, -4}, {1, 1, 1});
+    Rigidbody* rb = Body(car, 1000);
+    Step();
+    rb->SetVelocity({0, 0, 8});
+    RunSeconds(1);
+    ASSERT_FALSE(rec->events.empty());
+    EXPECT_EQ(rec->events.front(), "hit Car");
+    EXPECT_LT(car->position().z, -0.9f) << "the sleeping body still stops what runs into it";
+    EXPECT_FLOAT_EQ(bench->position().z, 0.0f);
+    car->SetActive(false);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(held->IsSleeping()) << "asleep again once nothing touches it";
+
+    // Put elsewhere by its node, it stands there asleep and blocks there.
+    bench->SetLocalPosition({10, 0.5f, 0});
+    RunSeconds(0.1f);
+    EXPECT_TRUE(held->IsSleeping());
+    EXPECT_TRUE(Physics::Raycast({10, 10, 0}, {0, -1, 0}, 20, Layers::AllMask, false));
+    // Broken loose, it falls and rolls as any dynamic body.
+    held->SetIsKinematic(false);
+    held->AddForceAtPosition({900, 0, 0}, bench->position(), ForceMode::Impulse);
+    RunSeconds(0.5f);
+    EXPECT_GT(bench->position().x, 11.0f);
+}
+
 TEST_F(PhysicsTest, CollisionReportsThePartHitAndImpulseAwayFromTheOther) {
     Box("Wall", {0, 1, 10}, {10, 2, 1});
     Node* car = Node::Create("Car");
