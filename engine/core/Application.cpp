@@ -81,9 +81,7 @@ bool Application::Frame(float dt) {
         app().fixedAccumulator -= fixed;
         ++steps;
         Time::SetInFixedStep(true);
-        rt.forEachLive([](Component* c) {
-            if (!c->lifecycle().noFixedUpdate) SafeCall([&] { c->FixedUpdate(); });
-        });
+        rt.forEachWithHook(Component::FixedUpdateHook, [](Component* c) { SafeCall([&] { c->FixedUpdate(); }); });
         runPhase(Phase::PhysicsStep);
         Time::SetInFixedStep(false);
     }
@@ -92,14 +90,10 @@ bool Application::Frame(float dt) {
 
     // Update, routines, animation, LateUpdate.
     rt.runStarts();
-    rt.forEachLive([](Component* c) {
-        if (!c->lifecycle().noUpdate) SafeCall([&] { c->Update(); });
-    });
+    rt.forEachWithHook(Component::UpdateHook, [](Component* c) { SafeCall([&] { c->Update(); }); });
     Routines::Tick();
     runPhase(Phase::Animate);
-    rt.forEachLive([](Component* c) {
-        if (!c->lifecycle().noLateUpdate) SafeCall([&] { c->LateUpdate(); });
-    });
+    rt.forEachWithHook(Component::LateUpdateHook, [](Component* c) { SafeCall([&] { c->LateUpdate(); }); });
 
     // End of frame.
     rt.flushDestroys();

@@ -27,9 +27,9 @@ public:
     virtual void Start() {}
     // The base versions only note that the component has no such hook, so the loops skip it from then on
     // (thousands of static components cost nothing per frame). An override never calls them.
-    virtual void FixedUpdate() { state_.noFixedUpdate = true; }
-    virtual void Update() { state_.noUpdate = true; }
-    virtual void LateUpdate() { state_.noLateUpdate = true; }
+    virtual void FixedUpdate() { state_.lacks[FixedUpdateHook] = true; }
+    virtual void Update() { state_.lacks[UpdateHook] = true; }
+    virtual void LateUpdate() { state_.lacks[LateUpdateHook] = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -45,13 +45,14 @@ public:
     T* GetComponent() const;
 
     // Lifecycle bookkeeping (engine internal).
+    enum Hook { FixedUpdateHook, UpdateHook, LateUpdateHook, HookCount };
     struct State {
         bool awoken = false;
         bool live = false;  // OnEnable was called and OnDisable not yet
         bool started = false;
         bool destroyed = false;
-        bool noFixedUpdate = false, noUpdate = false, noLateUpdate = false;
-        int liveIndex = -1;
+        bool lacks[HookCount] = {};    // the base hook ran: the component has none of its own
+        int hookSlot[HookCount] = {-1, -1, -1};  // place in the engine's list of that hook
     };
     State& lifecycle() { return state_; }
 

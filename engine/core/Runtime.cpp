@@ -27,28 +27,40 @@ Runtime& Runtime::Get() {
 }
 
 void Runtime::addLive(Component* c) {
-    c->lifecycle().liveIndex = static_cast<int>(live_.size());
-    live_.push_back(c);
+    auto& st = c->lifecycle();
+    for (int h = 0; h < Component::HookCount; ++h) {
+        if (st.lacks[h]) continue;
+        st.hookSlot[h] = static_cast<int>(hooks_[h].size());
+        hooks_[h].push_back(c);
+    }
 }
 
 void Runtime::removeLive(Component* c) {
-    int i = c->lifecycle().liveIndex;
-    if (i >= 0 && i < static_cast<int>(live_.size()) && live_[i] == c) {
-        live_[i] = nullptr;
+    for (int h = 0; h < Component::HookCount; ++h) dropFromHook(c, static_cast<Component::Hook>(h));
+}
+
+void Runtime::dropFromHook(Component* c, Component::Hook hook) {
+    int& slot = c->lifecycle().hookSlot[hook];
+    auto& list = hooks_[hook];
+    if (slot >= 0 && slot < static_cast<int>(list.size()) && list[slot] == c) {
+        list[slot] = nullptr;
         holes_ = true;
     }
-    c->lifecycle().liveIndex = -1;
+    slot = -1;
 }
 
 void Runtime::compactLive() {
     if (!holes_) return;
-    size_t w = 0;
-    for (size_t r = 0; r < live_.size(); ++r) {
-        if (!live_[r]) continue;
-        live_[r]->lifecycle().liveIndex = static_cast<int>(w);
-        live_[w++] = live_[r];
+    for (int h = 0; h < Component::HookCount; ++h) {
+        auto& list = hooks_[h];
+        size_t w = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->lifecycle().hookSlot[h] = static_cast<int>(w);
+            list[w++] = c;
+        }
+        list.resize(w);
     }
-    live_.resize(w);
     holes_ = false;
 }
 
@@ -96,7 +108,7 @@ void Runtime::flushDestroys() {
 }
 
 void Runtime::reset() {
-    live_.clear();
+    for (auto& list : hooks_) list.clear();
     holes_ = false;
     starts_.clear();
     destroyNodes_.clear();

@@ -23,29 +23,36 @@ public:
     void queueDestroy(Component* c);
 
     void runStarts();
+    // Calls f on the live, enabled components that may have the hook; one found without it leaves the list.
     template <class F>
-    void forEachLive(F&& f);
+    void forEachWithHook(Component::Hook hook, F&& f);
     void compactLive();
     void flushDestroys();
     void reset();
-    size_t liveCount() const { return live_.size(); }
 
 private:
-    std::vector<Component*> live_;
+    void dropFromHook(Component* c, Component::Hook hook);
+
+    // One list per update hook, each in the order the components went live: a walk visits only the
+    // components that have the hook, not the thousands of static ones.
+    std::vector<Component*> hooks_[Component::HookCount];
     bool holes_ = false;
     std::vector<Ref<Component>> starts_, startsRunning_;
     std::vector<Ref<Node>> destroyNodes_;
     std::vector<Ref<Component>> destroyComponents_;
 };
 
-// Visits the components live at the start of the walk; ones removed meanwhile are skipped and
+// Visits the components listed at the start of the walk; ones removed meanwhile are skipped and
 // ones added meanwhile wait for the next walk.
 template <class F>
-void Runtime::forEachLive(F&& f) {
-    const size_t n = live_.size();
+void Runtime::forEachWithHook(Component::Hook hook, F&& f) {
+    auto& list = hooks_[hook];
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && c->enabled()) f(c);
+        Component* c = list[i];
+        if (!c || !c->enabled()) continue;
+        f(c);
+        if (list[i] == c && c->lifecycle().lacks[hook]) dropFromHook(c, hook);
     }
 }
 
