@@ -141,13 +141,21 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj) {
     transparent_.clear();
     const Frustum frustum = Frustum::FromViewProjection(viewProj);
     const Vec3 eye = cam.node()->position();
+    // Past the linear fog's end a surface is pure fog colour: what lies wholly beyond it is not drawn.
+    const auto& rs = RenderSettings::current();
+    const float reach = rs.fog && rs.fogMode == RenderSettings::FogMode::Linear ? rs.fogEndDistance : cam.farClipPlane;
+    auto outOfReach = [&](const Bounds& b, float limit) {
+        const Vec3 nearest{std::clamp(eye.x, b.min.x, b.max.x), std::clamp(eye.y, b.min.y, b.max.y),
+                           std::clamp(eye.z, b.min.z, b.max.z)};
+        return (nearest - eye).SqrLength() > limit * limit;
+    };
     auto add = [&](Mesh* mesh, const Material* mat, const Mat4* model, Mesh::SubMesh sub, const Bounds& world) {
         float d = Vec3::Distance(world.center(), eye);
         (mat->transparent ? transparent_ : opaque_).push_back({mesh, mat, model, sub, d});
     };
     for (const auto& b : statics_.batches()) {
         if (!(cam.cullingMask & Layers::Mask(b->layer))) continue;
-        if (!frustum.Intersects(b->mesh.bounds())) {
+        if (!frustum.Intersects(b->mesh.bounds()) || outOfReach(b->mesh.bounds(), reach)) {
             ++stats_.culled;
             continue;
         }
@@ -160,7 +168,9 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj) {
         if (!(cam.cullingMask & Layers::Mask(r->node()->layer()))) continue;
         const Mat4& model = r->node()->localToWorld();
         Bounds world = Frustum::Transform(mesh->bounds(), model);
-        if (!frustum.Intersects(world)) {
+        // Small things (street furniture, pick-ups) are a few pixels far off: dropped sooner.
+        const bool small = world.extents().SqrLength() < kSmallRadius * kSmallRadius;
+        if (!frustum.Intersects(world) || outOfReach(world, small ? std::min(reach, kSmallReach) : reach)) {
             ++stats_.culled;
             continue;
         }

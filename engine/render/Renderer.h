@@ -27,6 +27,9 @@ public:
     const Stats& stats() const { return stats_; }
     const StaticBatches& staticBatches() const { return statics_; }
 
+    // A moving renderer whose bounds' half-diagonal is under kSmallRadius (m) is drawn only within kSmallReach (m).
+    static constexpr float kSmallRadius = 1.5f, kSmallReach = 160;
+
 private:
     struct Draw {
         Mesh* mesh;

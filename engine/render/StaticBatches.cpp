@@ -39,43 +39,51 @@ bool StaticBatches::Update(const std::vector<MeshRenderer*>& renderers) {
 void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
     batches_.clear();
     std::map<std::tuple<const Material*, int, int, int>, Batch*> byKey;
+    std::vector<Vec3> world;
+    // Per source vertex: its copy in the batch that took it last (a vertex on a cell border is copied into
+    // each cell its triangles fall in).
+    std::vector<std::pair<Batch*, uint32_t>> remap;
     for (const MeshRenderer* r : renderers) {
         if (!Covers(r)) continue;
         const Mesh& src = *r->sharedMesh();
         const Mat4& m = r->node()->localToWorld();
+        const int layer = r->node()->layer();
         const bool flip = Mirrors(m);
         float nm[9];
         NormalMatrix(m, nm);
-        Vec3 c = m.MultiplyPoint(src.bounds().center());
-        int cx = static_cast<int>(std::floor(c.x / kCellSize)), cz = static_cast<int>(std::floor(c.z / kCellSize));
+        world.resize(src.positions.size());
+        for (size_t v = 0; v < src.positions.size(); ++v) world[v] = m.MultiplyPoint(src.positions[v]);
         for (size_t s = 0; s < src.subMeshCount(); ++s) {
             const auto& mat = r->sharedMaterials()[std::min(s, r->materialCount() - 1)];
             if (!mat) continue;
-            auto key = std::make_tuple(mat.get(), r->node()->layer(), cx, cz);
-            Batch*& b = byKey[key];
-            if (!b) {
-                batches_.push_back(std::make_unique<Batch>());
-                b = batches_.back().get();
-                b->material = mat;
-                b->layer = r->node()->layer();
-            }
+            remap.assign(src.positions.size(), {nullptr, 0});
             Mesh::SubMesh sub = src.subMesh(s);
-            // Copy only the vertices this submesh uses, remapped into the batch.
-            std::vector<uint32_t> remap(src.positions.size(), UINT32_MAX);
-            for (uint32_t i = sub.firstIndex; i < sub.firstIndex + sub.indexCount; ++i) {
-                uint32_t v = src.indices[i];
-                if (remap[v] == UINT32_MAX) {
-                    remap[v] = static_cast<uint32_t>(b->mesh.positions.size());
-                    b->mesh.positions.push_back(m.MultiplyPoint(src.positions[v]));
-                    b->mesh.normals.push_back(v < src.normals.size() ? TransformNormal(nm, src.normals[v]) : Vec3{});
-                    b->mesh.uvs.push_back(v < src.uvs.size() ? src.uvs[v] : Vec2{});
-                }
-            }
             for (uint32_t i = sub.firstIndex; i + 2 < sub.firstIndex + sub.indexCount; i += 3) {
-                uint32_t a = remap[src.indices[i]], bb = remap[src.indices[i + 1]], cc = remap[src.indices[i + 2]];
+                const uint32_t tri[3] = {src.indices[i], src.indices[i + 1], src.indices[i + 2]};
+                // Each triangle goes to the cell of its centre, so one big renderer still culls block by block.
+                const Vec3 c = (world[tri[0]] + world[tri[1]] + world[tri[2]]) / 3.0f;
+                const int cx = static_cast<int>(std::floor(c.x / kCellSize)), cz = static_cast<int>(std::floor(c.z / kCellSize));
+                Batch*& b = byKey[std::make_tuple(mat.get(), layer, cx, cz)];
+                if (!b) {
+                    batches_.push_back(std::make_unique<Batch>());
+                    b = batches_.back().get();
+                    b->material = mat;
+                    b->layer = layer;
+                }
+                uint32_t out[3];
+                for (int k = 0; k < 3; ++k) {
+                    const uint32_t v = tri[k];
+                    if (remap[v].first != b) {
+                        remap[v] = {b, static_cast<uint32_t>(b->mesh.positions.size())};
+                        b->mesh.positions.push_back(world[v]);
+                        b->mesh.normals.push_back(v < src.normals.size() ? TransformNormal(nm, src.normals[v]) : Vec3{});
+                        b->mesh.uvs.push_back(v < src.uvs.size() ? src.uvs[v] : Vec2{});
+                    }
+                    out[k] = remap[v].second;
+                }
                 // A mirroring transform turns the winding over; swap to keep the front face in front.
-                if (flip) std::swap(bb, cc);
-                b->mesh.indices.insert(b->mesh.indices.end(), {a, bb, cc});
+                if (flip) std::swap(out[1], out[2]);
+                b->mesh.indices.insert(b->mesh.indices.end(), {out[0], out[1], out[2]});
             }
         }
     }

@@ -26,8 +26,8 @@ public:
     static bool Covers(const MeshRenderer* r);
     size_t rendererCount() const { return staticCount_; }
 
-    // Edge of the square cells that group static geometry, so a camera culls whole blocks.
-    static constexpr float kCellSize = 128;
+    // Edge of the square cells that group static geometry by triangle, so a camera culls block by block.
+    static constexpr float kCellSize = 64;
 
 private:
     uint64_t signature(const std::vector<MeshRenderer*>& renderers, size_t& count) const;

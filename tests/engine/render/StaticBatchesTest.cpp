@@ -49,6 +49,37 @@ TEST_F(StaticBatchesTest, GroupsByMaterialLayerAndCellInWorldSpace) {
     EXPECT_FALSE(Update());  // nothing changed: no rebuild
 }
 
+TEST_F(StaticBatchesTest, OneBigRendererSplitsIntoCellsByTriangle) {
+    // A street-long strip of quads, one renderer as a merged city chunk is: each cell gets its own batch.
+    auto m = std::make_shared<Mesh>();
+    const int quads = 10;
+    const float step = StaticBatches::kCellSize / 2;
+    for (int q = 0; q < quads; ++q) {
+        auto base = static_cast<uint32_t>(m->positions.size());
+        const float x0 = static_cast<float>(q) * step, x1 = x0 + step;
+        for (Vec3 p : {Vec3{x0, 0, 0}, Vec3{x0, 0, 4}, Vec3{x1, 0, 4}, Vec3{x1, 0, 0}}) {
+            m->positions.push_back(p);
+            m->normals.push_back({0, 1, 0});
+            m->uvs.push_back({});
+        }
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m->indices.push_back(base + i);
+    }
+    m->MarkChanged();
+    Node* n = Node::Create("Street");
+    auto* r = n->AddComponent<MeshRenderer>();
+    r->SetMesh(m);
+    r->SetMaterial(0, std::make_shared<Material>());
+    r->isStatic = true;
+    ASSERT_TRUE(Update());
+    ASSERT_EQ(batches.batches().size(), static_cast<size_t>(quads / 2));
+    size_t triangles = 0;
+    for (auto& b : batches.batches()) {
+        triangles += b->mesh.indices.size() / 3;
+        EXPECT_LE(b->mesh.bounds().max.x - b->mesh.bounds().min.x, StaticBatches::kCellSize + 1e-3f);
+    }
+    EXPECT_EQ(triangles, m->indices.size() / 3);
+}
+
 TEST_F(StaticBatchesTest, RebuildsOnChangeAndKeepsMirroredFacesOutward) {
     auto m = std::make_shared<Material>();
     MeshRenderer* a = Box({0, 0, 0}, m, true, {-2, 1, 1});  // mirrored in x
