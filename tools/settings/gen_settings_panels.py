@@ -18,7 +18,7 @@ LIGHT_GREY = [0.78, 0.8, 0.84, 1]
 OFF = [0.22, 0.24, 0.29, 1]
 
 # The four steering choices: node, icon-font glyph.
-CONTROL_TOGGLES = [("BtnControl1", "\uf1b9"), ("BtnControl2", "\uf1de"), ("BtnControl3", "\uf337"),
+CONTROL_TOGGLES = [("BtnControl1", "\uf1b9"), ("BtnControl2", "\uf1de"), ("BtnControl3", "\uf07e"),
                    ("BtnControl4", "\uf10b")]
 
 
