@@ -1,4 +1,4 @@
-// SaveDataContent.h -- the whole saved progress; the member order is the file's member order.
+// SaveDataContent.h -- the whole saved progress; SaveRecordFields.h lists its members as the file holds them.
 #pragma once
 #include <cstdint>
 

@@ -8,6 +8,8 @@
 template <class V>
 class SaveDictionary {
 public:
+    using Value = V;
+
     // False (and nothing changes) when the key is present.
     bool Add(int key, V value) {
         if (_index.count(key)) return false;

@@ -1,10 +1,10 @@
 // SaveGraphReader.cpp -- the record's own types only; every member checked for its kind and range.
 #include "game/save/SaveGraphReader.h"
 
-#include <cmath>
 #include <map>
 #include <set>
 
+#include "game/save/SaveRecordFields.h"
 #include "game/save/SaveTypeNames.h"
 
 using Nrbf::MemberType;
@@ -17,33 +17,58 @@ bool isOurType(const std::string& name, const char* simple) {
     return name == s || (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0 &&
                          name[name.size() - s.size() - 1] == '.');
 }
+
+MemberType anObject() {
+    MemberType t;
+    t.binary = Nrbf::Object;
+    return t;
+}
+
+// A member's type, where a class record without member types leaves it to the reader.
+template <class T>
+MemberType declaredType() {
+    switch (KindOf<T>()) {
+        case SaveKind::Int32: return MemberType::Of(Nrbf::Int32);
+        case SaveKind::Boolean: return MemberType::Of(Nrbf::Boolean);
+        case SaveKind::Single: return MemberType::Of(Nrbf::Single);
+        default: return anObject();
+    }
+}
 }  // namespace
 
 bool SaveGraphReader::AcceptClass(const std::string& name) {
-    for (const char* t : {"SaveDataContent", "VehicleInfo", "TaskInfo", "ItemInfo", "ControlMode", "TaskType"})
+    static const std::vector<const char*> ours = [] {
+        std::vector<const char*> names;
+        ForEachSaveType<SaveDataContent>([&](auto type) { names.push_back(decltype(type)::kName); });
+        return names;
+    }();
+    for (const char* t : ours)
         if (isOurType(name, t)) return true;
     return name.rfind(kDictionaryPrefix, 0) == 0 || name.rfind(kPairPrefix, 0) == 0 ||
            (name.rfind("System.Collections.Generic.", 0) == 0 && name.find("EqualityComparer`1[[System.Int32,") != std::string::npos);
 }
 
-// Primitives by member name (the names do not clash across our classes); the other members are records.
+// By member name, as the names do not clash across our classes: the primitives our tables and the .NET
+// collections declare, and the members that hold records.
 bool SaveGraphReader::MemberTypeOf(const std::string&, const std::string& member, MemberType& type) {
-    static const std::map<std::string, Nrbf::PrimitiveType> primitives = {
-        {"CurDriveVehicleId", Nrbf::Int32}, {"LastLoginDay", Nrbf::Int32}, {"LastLoginYear", Nrbf::Int32},
-        {"LastLoginMonth", Nrbf::Int32}, {"Id", Nrbf::Int32}, {"PowerLv", Nrbf::Int32}, {"ControlLv", Nrbf::Int32},
-        {"DurableLv", Nrbf::Int32}, {"IsUnlock", Nrbf::Boolean}, {"IsOwn", Nrbf::Boolean},
-        {"CurDurableCoef", Nrbf::Single}, {"IsLowDurableWarn", Nrbf::Boolean}, {"TaskId", Nrbf::Int32},
-        {"PriorityWeight", Nrbf::Int32}, {"EnterCount", Nrbf::Int32}, {"FinishCount", Nrbf::Int32},
-        {"DayFinishCount", Nrbf::Int32}, {"Record", Nrbf::Int32}, {"ItemId", Nrbf::Int32}, {"Count", Nrbf::Int32},
-        {"value__", Nrbf::Int32}, {"Version", Nrbf::Int32}, {"HashSize", Nrbf::Int32}, {"key", Nrbf::Int32}};
-    static const std::set<std::string> records = {"DicVehicleInfo", "CurControlMode", "DicTaskInfo", "DicItemInfo",
-                                                  "TaskType", "Comparer", "KeyValuePairs", "value"};
-    if (auto it = primitives.find(member); it != primitives.end()) {
-        type = MemberType::Of(it->second);
-        return true;
-    }
-    if (!records.count(member)) return false;
-    type.binary = Nrbf::Object;
+    static const std::map<std::string, MemberType> types = [] {
+        const MemberType record = anObject();
+        std::map<std::string, MemberType> t = {
+            {"value__", MemberType::Of(Nrbf::Int32)}, {"Version", MemberType::Of(Nrbf::Int32)},
+            {"HashSize", MemberType::Of(Nrbf::Int32)}, {"key", MemberType::Of(Nrbf::Int32)},
+            {"Comparer", record}, {"KeyValuePairs", record}, {"value", record}};
+        ForEachSaveType<SaveDataContent>([&](auto type) {
+            using S = decltype(type);
+            if constexpr (requires { S::kFields; })
+                ForEachSaveField<typename S::C>([&](const auto& field) {
+                    t.emplace(field.name, declaredType<typename std::decay_t<decltype(field)>::Type>());
+                });
+        });
+        return t;
+    }();
+    auto it = types.find(member);
+    if (it == types.end()) return false;
+    type = it->second;
     return true;
 }
 
@@ -52,7 +77,7 @@ void SaveGraphReader::Expect(const NrbfObject& o, const char* type) {
         _r.Fail(std::string("expected ") + type + ", found '" + (o.isArray ? "array" : o.className) + "'", o.offset);
 }
 
-void SaveGraphReader::Members(const NrbfObject& o, std::initializer_list<const char*> names) {
+void SaveGraphReader::Members(const NrbfObject& o, const std::vector<std::string>& names) {
     std::set<std::string> want(names.begin(), names.end()), seen;
     for (auto& n : o.memberNames)
         if (!want.count(n) || !seen.insert(n).second) _r.Fail("unexpected member '" + n + "' in " + o.className, o.offset);
@@ -93,8 +118,9 @@ float SaveGraphReader::Single(const NrbfValue& v) {
     return static_cast<float>(v.real);
 }
 
-template <class V, class F>
-void SaveGraphReader::Dictionary(const NrbfValue& v, const char* valueType, SaveDictionary<V>& out, F readValue) {
+template <class V>
+void SaveGraphReader::Dictionary(const NrbfValue& v, SaveDictionary<V>& out) {
+    const char* valueType = SaveType<V>::kName;
     const NrbfObject& d = Deref(v, "a dictionary");
     if (d.isArray || d.className.rfind(kDictionaryPrefix, 0) != 0) _r.Fail("expected a dictionary", d.offset);
     for (auto& n : d.memberNames)
@@ -112,60 +138,34 @@ void SaveGraphReader::Dictionary(const NrbfValue& v, const char* valueType, Save
         int32_t key = Int(*pair.Member("key"));
         const NrbfObject& value = Deref(*pair.Member("value"), valueType);
         Expect(value, valueType);
-        if (!out.Add(key, readValue(value))) _r.Fail("duplicate key " + std::to_string(key), pair.offset);
+        if (!out.Add(key, Object<V>(value))) _r.Fail("duplicate key " + std::to_string(key), pair.offset);
     }
 }
 
-VehicleInfo SaveGraphReader::Vehicle(const NrbfObject& o) {
-    Members(o, {"Id", "PowerLv", "ControlLv", "DurableLv", "IsUnlock", "IsOwn", "CurDurableCoef", "IsLowDurableWarn"});
-    VehicleInfo v;
-    v.Id = Int(*o.Member("Id"));
-    v.PowerLv = Int(*o.Member("PowerLv"));
-    v.ControlLv = Int(*o.Member("ControlLv"));
-    v.DurableLv = Int(*o.Member("DurableLv"));
-    v.IsUnlock = Bool(*o.Member("IsUnlock"));
-    v.IsOwn = Bool(*o.Member("IsOwn"));
-    v.CurDurableCoef = Single(*o.Member("CurDurableCoef"));
-    v.IsLowDurableWarn = Bool(*o.Member("IsLowDurableWarn"));
-    if (v.PowerLv < 0 || v.ControlLv < 0 || v.DurableLv < 0) _r.Fail("negative vehicle level", o.offset);
-    if (!std::isfinite(v.CurDurableCoef)) _r.Fail("durability is not a number", o.offset);
-    return v;
+template <class T>
+void SaveGraphReader::Read(const NrbfValue& v, T& out) {
+    constexpr SaveKind kind = KindOf<T>();
+    if constexpr (kind == SaveKind::Int32) out = Int(v);
+    else if constexpr (kind == SaveKind::Boolean) out = Bool(v);
+    else if constexpr (kind == SaveKind::Single) out = Single(v);
+    else if constexpr (kind == SaveKind::Enum) out = static_cast<T>(Enum(v, SaveType<T>::kName));
+    else Dictionary(v, out);
 }
 
-TaskInfo SaveGraphReader::Task(const NrbfObject& o) {
-    Members(o, {"TaskId", "IsUnlock", "PriorityWeight", "EnterCount", "FinishCount", "TaskType", "DayFinishCount", "Record"});
-    TaskInfo t;
-    t.TaskId = Int(*o.Member("TaskId"));
-    t.IsUnlock = Bool(*o.Member("IsUnlock"));
-    t.PriorityWeight = Int(*o.Member("PriorityWeight"));
-    t.EnterCount = Int(*o.Member("EnterCount"));
-    t.FinishCount = Int(*o.Member("FinishCount"));
-    t.TaskType = static_cast<TaskType>(Enum(*o.Member("TaskType"), "TaskType"));
-    t.DayFinishCount = Int(*o.Member("DayFinishCount"));
-    t.Record = Int(*o.Member("Record"));
-    return t;
-}
-
-ItemInfo SaveGraphReader::Item(const NrbfObject& o) {
-    Members(o, {"ItemId", "Count"});
-    ItemInfo i{Int(*o.Member("ItemId")), Int(*o.Member("Count"))};
-    if (i.Count < 0) _r.Fail("negative item count", o.offset);
-    return i;
+template <class C>
+C SaveGraphReader::Object(const NrbfObject& o) {
+    std::vector<std::string> names;
+    ForEachSaveField<C>([&](const auto& field) { names.emplace_back(field.name); });
+    Members(o, names);
+    C c;
+    ForEachSaveField<C>([&](const auto& field) { Read(*o.Member(field.name), c.*field.member); });
+    if constexpr (requires { SaveType<C>::Invalid(c); })
+        if (const char* why = SaveType<C>::Invalid(c)) _r.Fail(why, o.offset);
+    return c;
 }
 
 SaveDataContent SaveGraphReader::Root() {
     const NrbfObject& o = _r.Get(_r.rootId(), 0);
-    Expect(o, "SaveDataContent");
-    Members(o, {"DicVehicleInfo", "CurDriveVehicleId", "CurControlMode", "DicTaskInfo", "DicItemInfo", "LastLoginDay",
-                "LastLoginYear", "LastLoginMonth"});
-    SaveDataContent s;
-    Dictionary(Need(o, "DicVehicleInfo"), "VehicleInfo", s.DicVehicleInfo, [this](const NrbfObject& v) { return Vehicle(v); });
-    s.CurDriveVehicleId = Int(Need(o, "CurDriveVehicleId"));
-    s.CurControlMode = static_cast<ControlMode>(Enum(Need(o, "CurControlMode"), "ControlMode"));
-    Dictionary(Need(o, "DicTaskInfo"), "TaskInfo", s.DicTaskInfo, [this](const NrbfObject& t) { return Task(t); });
-    Dictionary(Need(o, "DicItemInfo"), "ItemInfo", s.DicItemInfo, [this](const NrbfObject& i) { return Item(i); });
-    s.LastLoginDay = Int(Need(o, "LastLoginDay"));
-    s.LastLoginYear = Int(Need(o, "LastLoginYear"));
-    s.LastLoginMonth = Int(Need(o, "LastLoginMonth"));
-    return s;
+    Expect(o, SaveType<SaveDataContent>::kName);
+    return Object<SaveDataContent>(o);
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "game/save/SaveRecordFields.h"
 #include "game/save/SaveTypeNames.h"
 
 using Nrbf::MemberType;
@@ -36,7 +37,7 @@ SaveGraphWriter::SaveGraphWriter(const SaveDataContent& record, std::string libr
 std::vector<uint8_t> SaveGraphWriter::Write() {
     _w.Header(1, -1);
     _w.Library(kLibraryId, _library);
-    Root();
+    Object(NewId(), _r);
     while (!_pending.empty()) {
         auto job = std::move(_pending.front());
         _pending.pop_front();
@@ -52,11 +53,12 @@ void SaveGraphWriter::Enum(const char* typeName, int32_t value) {
 }
 
 // A reference now; the dictionary record, its key/value array and the values follow in queue order.
-template <class V, class F>
-void SaveGraphWriter::Dictionary(const std::string& typeName, const char* valueType, const SaveDictionary<V>& dict, F writeValue) {
+template <class V>
+void SaveGraphWriter::Dictionary(const SaveDictionary<V>& dict) {
     int32_t id = NewId();
     _w.Reference(id);
     Later([=, this, &dict] {
+        const char* valueType = SaveType<V>::kName;
         const std::string pair = Generic("System.Collections.Generic.KeyValuePair`2", valueType, _library);
         std::vector<std::string> names = {"Version", "Comparer", "HashSize"};
         std::vector<MemberType> types = {MemberType::Of(Nrbf::Int32), MemberType::System(kComparer),
@@ -65,7 +67,7 @@ void SaveGraphWriter::Dictionary(const std::string& typeName, const char* valueT
             names.push_back("KeyValuePairs");
             types.push_back(MemberType::System(pair + "[]"));
         }
-        _w.ClassRecord(id, typeName, names, types, 0);
+        _w.ClassRecord(id, TypeOf<SaveDictionary<V>>().className, names, types, 0);
         _w.Int32(static_cast<int32_t>(dict.size()));  // version: one change per add
         if (!_comparerId) {
             _comparerId = NewId();
@@ -84,76 +86,40 @@ void SaveGraphWriter::Dictionary(const std::string& typeName, const char* valueT
                 _w.Int32(key);
                 int32_t valueId = NewId();
                 _w.Reference(valueId);
-                Later([=, this, &value] {
-                    _valueId = valueId;
-                    writeValue(value);
-                });
+                Later([=, this, &value] { Object(valueId, value); });
             }
         });
     });
 }
 
-void SaveGraphWriter::Root() {
-    const std::string vehicleDict = Generic("System.Collections.Generic.Dictionary`2", "VehicleInfo", _library);
-    const std::string taskDict = Generic("System.Collections.Generic.Dictionary`2", "TaskInfo", _library);
-    const std::string itemDict = Generic("System.Collections.Generic.Dictionary`2", "ItemInfo", _library);
-    _w.ClassRecord(NewId(), "SaveDataContent",
-                   {"DicVehicleInfo", "CurDriveVehicleId", "CurControlMode", "DicTaskInfo", "DicItemInfo",
-                    "LastLoginDay", "LastLoginYear", "LastLoginMonth"},
-                   {MemberType::System(vehicleDict), MemberType::Of(Nrbf::Int32),
-                    MemberType::ClassOf("ControlMode", kLibraryId), MemberType::System(taskDict),
-                    MemberType::System(itemDict), MemberType::Of(Nrbf::Int32), MemberType::Of(Nrbf::Int32),
-                    MemberType::Of(Nrbf::Int32)},
-                   kLibraryId);
-    Dictionary(vehicleDict, "VehicleInfo", _r.DicVehicleInfo, [this](const VehicleInfo& v) { Vehicle(v); });
-    _w.Int32(_r.CurDriveVehicleId);
-    Enum("ControlMode", static_cast<int32_t>(_r.CurControlMode));
-    Dictionary(taskDict, "TaskInfo", _r.DicTaskInfo, [this](const TaskInfo& t) { Task(t); });
-    Dictionary(itemDict, "ItemInfo", _r.DicItemInfo, [this](const ItemInfo& i) { Item(i); });
-    _w.Int32(_r.LastLoginDay);
-    _w.Int32(_r.LastLoginYear);
-    _w.Int32(_r.LastLoginMonth);
+template <class T>
+MemberType SaveGraphWriter::TypeOf() const {
+    constexpr SaveKind kind = KindOf<T>();
+    if constexpr (kind == SaveKind::Int32) return MemberType::Of(Nrbf::Int32);
+    else if constexpr (kind == SaveKind::Boolean) return MemberType::Of(Nrbf::Boolean);
+    else if constexpr (kind == SaveKind::Single) return MemberType::Of(Nrbf::Single);
+    else if constexpr (kind == SaveKind::Enum) return MemberType::ClassOf(SaveType<T>::kName, kLibraryId);
+    else return MemberType::System(Generic("System.Collections.Generic.Dictionary`2", SaveType<typename T::Value>::kName, _library));
 }
 
-void SaveGraphWriter::Vehicle(const VehicleInfo& v) {
-    using namespace Nrbf;
-    _w.ClassRecord(_valueId, "VehicleInfo",
-                   {"Id", "PowerLv", "ControlLv", "DurableLv", "IsUnlock", "IsOwn", "CurDurableCoef", "IsLowDurableWarn"},
-                   {MemberType::Of(Int32), MemberType::Of(Int32), MemberType::Of(Int32), MemberType::Of(Int32),
-                    MemberType::Of(Boolean), MemberType::Of(Boolean), MemberType::Of(Single), MemberType::Of(Boolean)},
-                   kLibraryId);
-    _w.Int32(v.Id);
-    _w.Int32(v.PowerLv);
-    _w.Int32(v.ControlLv);
-    _w.Int32(v.DurableLv);
-    _w.Bool(v.IsUnlock);
-    _w.Bool(v.IsOwn);
-    _w.Single(v.CurDurableCoef);
-    _w.Bool(v.IsLowDurableWarn);
+template <class T>
+void SaveGraphWriter::Value(const T& v) {
+    constexpr SaveKind kind = KindOf<T>();
+    if constexpr (kind == SaveKind::Int32) _w.Int32(v);
+    else if constexpr (kind == SaveKind::Boolean) _w.Bool(v);
+    else if constexpr (kind == SaveKind::Single) _w.Single(v);
+    else if constexpr (kind == SaveKind::Enum) Enum(SaveType<T>::kName, static_cast<int32_t>(v));
+    else Dictionary(v);
 }
 
-void SaveGraphWriter::Task(const TaskInfo& t) {
-    using namespace Nrbf;
-    _w.ClassRecord(_valueId, "TaskInfo",
-                   {"TaskId", "IsUnlock", "PriorityWeight", "EnterCount", "FinishCount", "TaskType", "DayFinishCount",
-                    "Record"},
-                   {MemberType::Of(Int32), MemberType::Of(Boolean), MemberType::Of(Int32), MemberType::Of(Int32),
-                    MemberType::Of(Int32), MemberType::ClassOf("TaskType", kLibraryId), MemberType::Of(Int32),
-                    MemberType::Of(Int32)},
-                   kLibraryId);
-    _w.Int32(t.TaskId);
-    _w.Bool(t.IsUnlock);
-    _w.Int32(t.PriorityWeight);
-    _w.Int32(t.EnterCount);
-    _w.Int32(t.FinishCount);
-    Enum("TaskType", static_cast<int32_t>(t.TaskType));
-    _w.Int32(t.DayFinishCount);
-    _w.Int32(t.Record);
-}
-
-void SaveGraphWriter::Item(const ItemInfo& i) {
-    _w.ClassRecord(_valueId, "ItemInfo", {"ItemId", "Count"},
-                   {MemberType::Of(Nrbf::Int32), MemberType::Of(Nrbf::Int32)}, kLibraryId);
-    _w.Int32(i.ItemId);
-    _w.Int32(i.Count);
+template <class C>
+void SaveGraphWriter::Object(int32_t id, const C& c) {
+    std::vector<std::string> names;
+    std::vector<MemberType> types;
+    ForEachSaveField<C>([&](const auto& field) {
+        names.emplace_back(field.name);
+        types.push_back(TypeOf<typename std::decay_t<decltype(field)>::Type>());
+    });
+    _w.ClassRecord(id, SaveType<C>::kName, names, types, kLibraryId);
+    ForEachSaveField<C>([&](const auto& field) { Value(c.*field.member); });
 }

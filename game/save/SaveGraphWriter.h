@@ -20,18 +20,20 @@ private:
     // Objects are written after the one that references them, in the order they were first referenced.
     void Later(std::function<void()> fn) { _pending.push_back(std::move(fn)); }
     void Enum(const char* typeName, int32_t value);
-    void Root();
-    template <class V, class F>
-    void Dictionary(const std::string& typeName, const char* valueType, const SaveDictionary<V>& dict, F writeValue);
-    void Vehicle(const VehicleInfo& v);
-    void Task(const TaskInfo& t);
-    void Item(const ItemInfo& i);
+    template <class V>
+    void Dictionary(const SaveDictionary<V>& dict);
+    // One of our classes: its class record, then its members as its field table lists them.
+    template <class C>
+    void Object(int32_t id, const C& c);
+    template <class T>
+    Nrbf::MemberType TypeOf() const;
+    template <class T>
+    void Value(const T& v);
 
     const SaveDataContent& _r;
     std::string _library;
     NrbfWriter _w;
     int32_t _nextId = 1;
     int32_t _comparerId = 0;
-    int32_t _valueId = 0;
     std::deque<std::function<void()>> _pending;
 };

@@ -14,8 +14,8 @@ using ::testing::HasSubstr;
 using Bytes = std::vector<uint8_t>;
 
 namespace {
-Bytes fixture(const char* name) {
-    auto bytes = engine::FileIO::ReadAll(std::string(RD_SOURCE_DIR "/tests/fixtures/dotnet-save/") + name);
+Bytes fixture(const std::string& name, const char* folder = "dotnet-save") {
+    auto bytes = engine::FileIO::ReadAll(std::string(RD_SOURCE_DIR "/tests/fixtures/") + folder + "/" + name);
     EXPECT_TRUE(bytes.has_value()) << name;
     return bytes.value_or(Bytes{});
 }
@@ -52,6 +52,32 @@ TEST(SaveFormat, ReadsTheDotNetWrittenSave) {
     Bytes plain = AesEncryptTools::AesDecrypt(fixture("SAVE.dat"), s.AES_KEY, s.AES_IV);
     EXPECT_EQ(plain, fixture("SAVE.plain"));
     EXPECT_EQ(SaveDataSerializer::Bytes2Object(plain), fixtureRecord());
+}
+
+// Saves this game wrote (tests/fixtures/rd-save): read to their values and written back to the same bytes,
+// so a change to the reader or the writer cannot quietly change the file.
+TEST(SaveFormat, SavesWeWroteReadAndWriteBackByteForByte) {
+    SaveDataContent played;
+    played.DicVehicleInfo.Add(1001, {1001, 3, 2, 1, true, true, 0.75f, true});
+    played.CurDriveVehicleId = 1001;
+    played.CurControlMode = ControlMode::ButtonSteer;
+    played.DicTaskInfo.Add(1001, {1001, true, 1, 4, 3, TaskType::Normal, 2, 95});
+    played.DicTaskInfo.Add(2001, {2001, false, 20, 0, 0, TaskType::Endless, 0, 0});
+    played.DicItemInfo.Add(1001001, {1001001, 1250});
+    played.LastLoginDay = 24, played.LastLoginYear = 2026, played.LastLoginMonth = 12;
+    SaveDataContent empty;
+    empty.CurControlMode = ControlMode::EmulationSteer;
+    const struct {
+        const char* file;
+        SaveDataContent record;
+    } cases[] = {{"SAVE.dat", played}, {"SAVE-empty.dat", empty}};
+    const auto& s = SaveDataManager::Settings();
+    for (const auto& c : cases) {
+        Bytes stored = fixture(c.file, "rd-save");
+        SaveDataContent read = SaveDataSerializer::Bytes2Object(AesEncryptTools::AesDecrypt(stored, s.AES_KEY, s.AES_IV));
+        EXPECT_EQ(read, c.record) << c.file;
+        EXPECT_EQ(AesEncryptTools::AesEncrypt(SaveDataSerializer::Object2Bytes(read), s.AES_KEY, s.AES_IV), stored) << c.file;
+    }
 }
 
 TEST(SaveFormat, RoundTripsWhateverTheTrailingZeros) {
