@@ -9,6 +9,7 @@
 #include "app/InputRecorder.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowPrefs.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -70,11 +71,16 @@ int run(int argc, char** argv) {
 
     // A window when there is a display and not asked otherwise; headless by itself without one.
     bool headless = opts->headless || opts->checkContent || !BackendFactory::DisplayAvailable();
+    WindowSize openedAt;
     if (!headless) {
         WindowOptions w;
+        const WindowSize stored = app::WindowPrefs::Load();
+        w.width = stored.width;
+        w.height = stored.height;
         std::string why;
         auto b = BackendFactory::CreateWindowed(w, why);
         if (b) {
+            openedAt = b->windowedSize();
             Application::SetBackend(std::move(b));
         } else {
             Log::Info("app", "no window (" + why + "), running headless");
@@ -126,6 +132,7 @@ int run(int argc, char** argv) {
         if (bot && bot->finished() && opts->frames < 0) break;
     }
     if (bot) std::printf("%s\n", bot->SummaryLine().c_str());
+    app::WindowPrefs::Remember(openedAt, Application::backend().windowedSize());
     // Close the sound device before the statics go: the scene's players then find it already gone.
     AudioDevice::Shutdown();
     if ((script && script->failed()) || (bot && bot->failed())) return 1;

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+struct WindowSize {
+    int width = 0, height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -14,6 +19,8 @@ public:
     virtual float FrameTime() = 0;
     // Draws the frame (the render phase's systems have run) and presents it.
     virtual void Present() {}
+    // The window's size the last time it was not fullscreen (in screen units); 0 x 0 without a window.
+    virtual WindowSize windowedSize() const { return {}; }
     // Writes the last presented frame as PNG; false with a reason when it cannot.
     virtual bool Screenshot(const std::string& path, std::string& whyNot) {
         whyNot = "no window to take a screenshot of (headless run)";

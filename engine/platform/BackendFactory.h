@@ -9,10 +9,16 @@
 namespace engine {
 
 struct WindowOptions {
-    int width = 1280, height = 720;
+    static constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
+    int width = kDefaultWidth, height = kDefaultHeight;
     bool vsync = true;
     bool fullscreen = false;
 };
+
+// The size a window opens at on a display of that size: the wanted one (the default for a size that is not
+// one), scaled down keeping its shape where the display is smaller in either direction. A display of unknown
+// size (0) takes the wanted size as it is.
+WindowSize FitToDisplay(WindowSize wanted, WindowSize display);
 
 class BackendFactory {
 public:

@@ -45,7 +45,12 @@ std::unique_ptr<Backend> SdlWindowBackend::Create(const WindowOptions& o, std::s
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    b->window_ = SDL_CreateWindow("Rescue Drive", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    // The window opens centred on the first display and fits in what of it the desktop leaves free.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+    const WindowSize size = FitToDisplay({o.width, o.height}, {usable.w, usable.h});
+    b->window_ = SDL_CreateWindow("Rescue Drive", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                  size.height, flags);
     if (!b->window_) {
         whyNot = std::string("SDL window: ") + SDL_GetError();
         return nullptr;
@@ -77,6 +82,7 @@ SdlWindowBackend::~SdlWindowBackend() {
 
 void SdlWindowBackend::updateScreenSize() {
     SDL_GetWindowSize(window_, &windowW_, &windowH_);
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) windowed_ = {windowW_, windowH_};
     SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
     Screen::SetSize(drawableW_, drawableH_);
 }

@@ -25,6 +25,7 @@ public:
     float FrameTime() override;
     void Present() override;
     bool Screenshot(const std::string& path, std::string& whyNot) override;
+    WindowSize windowedSize() const override { return windowed_; }
 
     // The render phase's drawing (cameras and UI); run by the renderer system at order 200.
     void Draw();
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SdlInput> input_;
     int windowW_ = 0, windowH_ = 0, drawableW_ = 0, drawableH_ = 0;
+    WindowSize windowed_;
     std::chrono::steady_clock::time_point last_{};
     bool firstFrame_ = true;
     std::string pendingScreenshot_;

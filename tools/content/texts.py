@@ -71,6 +71,7 @@ UI_TEXTS = {
     1009004: ("看视频修理", "Watch video to repair"),
     # start screen
     1010001: ("开始游戏", "Start"),
+    1010002: ("救援驾驶", "Rescue Drive"),
     # garage
     1011001: ("动力", "Power"),
     1011002: ("操控", "Handling"),

@@ -212,7 +212,7 @@ def control_clips():
 def start_panel():
     return node("StartPanel", rect(stretch=True), [{"type": "CanvasGroup"}, anim("UI_Start_In", "UI_Start_Out")], [
         node("CameraShowTexture", rect(stretch=True), [{"type": "RawImage", "raycastTarget": False}]),
-        node("Title", rect((0.5, 1), (0, -90), (800, 90)), [text("Rescue Drive", 64)]),
+        node("Title", rect((0.5, 1), (0, -90), (800, 90)), [text("", 64)]),
         node("Shade", rect((0.5, 0), (0, 0), (1280, 200), (0.5, 0)),
              [img([0, 0, 0, 0.35], raycast=False)]),
         button("BtnStart", rect((0.5, 0), (0, 110), (320, 96)), ACCENT, [label("TxtBtn", "", 36)])])
@@ -247,8 +247,8 @@ def warn_panel():
                                                         anim("UI_Window_Side_In", "UI_Window_Side_Out")], [
         node("Window", rect((0, 0.5), (230, 60), (420, 230)), [img(DARK, SPRITE_ROUND)], [
             node("TxtInfo", rect((0.5, 1), (0, -50), (380, 70)), [text("", 24)]),
-            node("ImgNotice", rect((0.5, 0.5), (0, -5), (120, 40)), [], [
-                node("TxtDurable", rect(stretch=True), [text("!", 30, color=ORANGE)])]),
+            node("ImgNotice", rect((0.5, 0.5), (0, -5), (380, 40)), [], [
+                node("TxtDurable", rect(stretch=True), [text("", 28, color=ORANGE)])]),
             button("BtnVideo", rect((0.5, 0), (0, 42), (240, 60)), ORANGE, [label("TxtBtn", "", 24)]),
             button("BtnClose", rect((1, 1), (-24, -24), (40, 40)), GREY, [label("Txt", "X", 22)], SPRITE_CIRCLE)])])
 

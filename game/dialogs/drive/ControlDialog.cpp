@@ -1,6 +1,7 @@
 // ControlDialog.cpp -- the driving screen's widgets, its show/hide steps, pedals, gears, buttons and read-outs.
 #include "game/dialogs/drive/ControlDialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -64,8 +65,14 @@ ControlDialog::~ControlDialog() = default;
 
 void ControlDialog::BindCarPhoneInput(CarPhoneInput* input) { _carPhoneInput = input; }
 
+int ControlDialog::RescueSecondsToWait(float seconds) {
+    // A millisecond's slack: the timer's float count-down lands a hair above the whole second it means.
+    const float whole = std::ceil(seconds - 0.001f);
+    return static_cast<int>(std::clamp(whole, 0.0f, GameConfig::RESCUE_SERVICE_DELAY));
+}
+
 std::string ControlDialog::FormatRescueTime(float seconds) {
-    const int s = seconds > 0 ? static_cast<int>(seconds) : 0;
+    const int s = RescueSecondsToWait(seconds);
     char buf[32];
     std::snprintf(buf, sizeof buf, s < 600 ? "0%d:%02d" : "%d:%02d", s / 60, s % 60);
     return buf;
@@ -250,7 +257,8 @@ void ControlDialog::OnBtnClick(engine::Button* btn) {
             }, nullptr);
         } else {
             InformDialog::Instance().ShowInformOnly(
-                LanguageManager::Instance().GetValueToFormat(1027006, {std::to_string(static_cast<int>(GameConfig::RESCUE_SERVICE_DELAY))}), false);
+                LanguageManager::Instance().GetValueToFormat(1027006, {std::to_string(RescueSecondsToWait(vm->ResuceServiceWaitTime()))}),
+                false);
         }
     }
 }

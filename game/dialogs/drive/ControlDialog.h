@@ -65,7 +65,10 @@ public:
     void RefreshRescueServiceShow();
     void RefreshMoneyShow();
 
-    // "mm:ss" of the remaining cool-down, seconds truncated.
+    // Whole seconds still to wait of a cool-down with that much time left: rounded up, so the count reaches 0 only
+    // when the service is back, and never more than the cool-down.
+    static int RescueSecondsToWait(float seconds);
+    // "mm:ss" of the remaining cool-down, in those whole seconds.
     static std::string FormatRescueTime(float seconds);
     // The speed read-out: |m/s| in km/h without decimals.
     static std::string FormatSpeed(float metersPerSecond);

@@ -24,6 +24,7 @@ RD_REGISTER_DIALOG(StartDialog, UIDialogType::Start);
 void StartDialog::Init() {
     _btnStart = BindBtn("BtnStart");
     _txtBtnStart = GetCom<engine::Text>("BtnStart/TxtBtn");
+    _txtTitle = GetCom<engine::Text>("Title");
     _cameraShowTexture = GetCom<engine::RawImage>("CameraShowTexture");
     _anim = PanelGo()->GetComponent<engine::Animation>();
     AnimationEventLoader::BuildBind(_anim.get())->AddAnimationEvent(_anim->GetClip("UI_Start_Out"), 1, [this] { Hide(); });
@@ -41,6 +42,7 @@ void StartDialog::HideByAnim() {
 }
 
 void StartDialog::AfterShow() {
+    _txtTitle->SetText(LanguageManager::Instance().GetValue(1010002));
     _txtBtnStart->SetText(LanguageManager::Instance().GetValue(1010001));
     CameraChooseVehicle* cam = CameraManager::Instance()->CameraChooseVehicle();
     cam->SetTargetTexture(_renderTexture);

@@ -1,4 +1,4 @@
-// StartDialog.h -- the start screen: the player's vehicle on its turntable and the start button.
+// StartDialog.h -- the start screen: the game's title, the player's vehicle on its turntable and the start button.
 #pragma once
 #include <memory>
 
@@ -27,6 +27,7 @@ public:
 private:
     engine::Ref<engine::Button> _btnStart;
     engine::Ref<engine::Text> _txtBtnStart;
+    engine::Ref<engine::Text> _txtTitle;
     engine::Ref<engine::RawImage> _cameraShowTexture;
     engine::Ref<engine::Animation> _anim;
     std::shared_ptr<engine::RenderTexture> _renderTexture;

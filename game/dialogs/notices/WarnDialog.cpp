@@ -1,6 +1,8 @@
 // WarnDialog.cpp -- slides in when durability first runs low; the video button asks the ad hook for a repair.
 #include "game/dialogs/notices/WarnDialog.h"
 
+#include <cstdio>
+
 #include "engine/anim/Animation.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
@@ -9,12 +11,14 @@
 #include "game/sound/UISounds.h"
 #include "game/ui/AnimationEventLoader.h"
 #include "game/ui/UIContent.h"
+#include "game/vehicle/VehicleImpact.h"
 #include "game/vehicle/VehicleManager.h"
 
 RD_REGISTER_DIALOG(WarnDialog, UIDialogType::Warn);
 
 void WarnDialog::Init() {
     _txtInfo = GetCom<engine::Text>("Window/TxtInfo");
+    _txtDurable = GetCom<engine::Text>("Window/ImgNotice/TxtDurable");
     _txtBtnVideo = GetCom<engine::Text>("Window/BtnVideo/TxtBtn");
     // Buttons of the warning are not reported to the host app, so they skip the base click handler.
     _btnVideo = GetCom<engine::Button>("Window/BtnVideo");
@@ -28,6 +32,11 @@ void WarnDialog::ShowByAnim() {
     Show(true, 0);
     AfterShow(AdType::Banner, "main");
     _txtInfo->SetText(LanguageManager::Instance().GetValue(1009003));
+    // The durability left, as the driving screen writes it, under the warning.
+    const VehicleImpact* impact = CitySimulation::VehicleManager::Instance()->CurVehicleImpact();
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%.1f", impact ? impact->CurSurplusDruablePercent() * 100 : 0.0f);
+    _txtDurable->SetText(LanguageManager::Instance().GetValueToFormat(1015001, {percent}));
     _txtBtnVideo->SetText(LanguageManager::Instance().GetValue(1009004));
     _anim->Play("UI_Window_Side_In");
 }

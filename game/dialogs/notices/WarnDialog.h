@@ -1,4 +1,4 @@
-// WarnDialog.h -- the low-durability warning, with a repair-by-video button.
+// WarnDialog.h -- the low-durability warning with the durability left, and a repair-by-video button.
 #pragma once
 #include "engine/core/Object.h"
 #include "game/dialogs/notices/BaseAdDialog.h"
@@ -18,7 +18,7 @@ public:
     void HideByAnim();
 
 private:
-    engine::Ref<engine::Text> _txtInfo, _txtBtnVideo;
+    engine::Ref<engine::Text> _txtInfo, _txtDurable, _txtBtnVideo;
     engine::Ref<engine::Button> _btnVideo, _btnClose;
     engine::Ref<engine::Animation> _anim;
 };

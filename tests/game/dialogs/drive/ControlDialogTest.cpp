@@ -39,8 +39,13 @@ protected:
 }  // namespace
 
 TEST(ControlDialogFormatTest, RescueCountDownAndSpeed) {
-    const std::pair<float, const char*> times[] = {{600, "10:00"}, {5, "00:05"}, {59.7f, "00:59"}, {60, "01:00"},
-                                                   {0, "00:00"}, {-1, "00:00"}, {3599, "59:59"}};
+    // The whole seconds still to wait: rounded up, a float hair above a whole second is that second, and never
+    // more than the cool-down.
+    const std::pair<float, int> waits[] = {{58, 58},   {58.0004f, 58}, {57.99f, 58}, {0.2f, 1}, {0, 0},
+                                           {-1, 0},    {59.7f, 60},    {60, 60},     {600, 60}, {3599, 60}};
+    for (auto [s, want] : waits) EXPECT_EQ(ControlDialog::RescueSecondsToWait(s), want) << s;
+    const std::pair<float, const char*> times[] = {{600, "01:00"}, {5, "00:05"}, {59.7f, "01:00"}, {60, "01:00"},
+                                                   {0.2f, "00:01"}, {0, "00:00"}, {-1, "00:00"}, {3599, "01:00"}};
     for (auto [s, want] : times) EXPECT_EQ(ControlDialog::FormatRescueTime(s), want) << s;
     EXPECT_EQ(ControlDialog::FormatSpeed(-3.0f), "11");
     EXPECT_EQ(ControlDialog::FormatSpeed(10.0f), "36");
@@ -85,12 +90,16 @@ TEST_F(ControlDialogTest, RescueAsksFirstAndIsRefusedDuringTheCoolDown) {
     EXPECT_FALSE(vm->CanCallResuceService);
     Step();
     EXPECT_EQ(hud->RescueText(), "01:00");
-    Step(2);
+    Step(60);  // the label shows the count of the frame before
     EXPECT_EQ(hud->RescueText(), "00:59");
-    RunSeconds(1);
+    // Two seconds in, 58 are left: the refusal and the label say so.
+    Step(59);
     Click("BtnRescue");
-    EXPECT_EQ(InformDialog::Instance().Message(), LanguageManager::Instance().GetValueToFormat(1027006, {"60"}));
-    RunSeconds(60);
+    EXPECT_NEAR(vm->ResuceServiceWaitTime(), 58, 1e-3f);
+    EXPECT_EQ(InformDialog::Instance().Message(), LanguageManager::Instance().GetValueToFormat(1027006, {"58"}));
+    Step();
+    EXPECT_EQ(hud->RescueText(), "00:58");
+    RunSeconds(58);
     EXPECT_EQ(hud->RescueText(), LanguageManager::Instance().GetValue(1015003));
 }
 

@@ -1,15 +1,21 @@
 // NoticeDialogsTest.cpp -- the no-money offer pays through the host after the video, the notice restarts its fade
-// for a second message, and a folded minimap stays folded across the driving screen's hide and show.
+// for a second message, a folded minimap stays folded across the driving screen's hide and show, and the
+// low-durability warning tells the durability left.
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/config/LanguageManager.h"
 #include "game/dialogs/drive/ControlDialog.h"
 #include "game/dialogs/notices/InformDialog.h"
 #include "game/dialogs/notices/NoMoneyTipsDialog.h"
+#include "game/dialogs/notices/WarnDialog.h"
 #include "game/map/CameraMapFollow.h"
 #include "game/map/MiniMapManager.h"
 #include "game/save/SaveDataManager.h"
+#include "game/vehicle/VehicleImpact.h"
 #include "tests/game/controls/DriveWorld.h"
 
 using namespace engine;
@@ -72,4 +78,21 @@ TEST_F(NoticeDialogsTest, AFoldedMinimapStaysFoldedWhenTheScreenComesBack) {
     RunSeconds(0.5f);
     EXPECT_TRUE(panel->Find("MiniMapDialog/MiniMapBlock")->activeSelf());
     EXPECT_TRUE(MiniMapManager::Instance()->cameraMapFollow()->node()->activeInHierarchy());
+}
+
+TEST_F(NoticeDialogsTest, TheLowDurabilityWarningSaysHowMuchIsLeft) {
+    MakeCity({});
+    VehicleImpact* impact = vm->CurVehicleImpact();
+    impact->CutDurable(impact->TotalDruable * 0.95f);  // the first fall below the warning's mark opens it
+    RunSeconds(0.5f);
+    auto& warn = WarnDialog::Instance();
+    ASSERT_TRUE(warn.IsVisble());
+    const LanguageManager& texts = LanguageManager::Instance();
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%.1f", impact->CurSurplusDruablePercent() * 100);
+    // Each line of the window says something: the warning, the durability left, the repair offer.
+    auto text = [&](const char* path) { return warn.PanelGo()->Find(path)->GetComponent<Text>()->text(); };
+    EXPECT_EQ(text("Window/TxtInfo"), texts.GetValue(1009003));
+    EXPECT_EQ(text("Window/ImgNotice/TxtDurable"), texts.GetValueToFormat(1015001, {percent}));
+    EXPECT_EQ(text("Window/BtnVideo/TxtBtn"), texts.GetValue(1009004));
 }
