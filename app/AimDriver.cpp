@@ -300,7 +300,12 @@ AimDriver::Status AimDriver::Tick(std::string& why) {
     float ahead = std::clamp(4.0f + 0.6f * std::fabs(speed), 5.0f, 14.0f);
     Vec2 aim = _route[_next];
     {
-        Vec2 at = p;
+        // Measured from the car's foot on the current leg, so a car beside the line steers back onto it
+        // instead of cutting straight across the pavement to the next point.
+        const Vec2 a = _route[_next - 1], b = _route[_next];
+        const float len2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+        const float t = len2 > 0 ? std::clamp(((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / len2, 0.0f, 1.0f) : 1.0f;
+        Vec2 at{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
         for (size_t i = _next; i < _route.size(); ++i) {
             const float d = dist(at, _route[i]);
             if (d >= ahead) {
@@ -320,8 +325,14 @@ AimDriver::Status AimDriver::Tick(std::string& why) {
     const RoadGrid& grid = RoadGrid::Get();
     const Vec2 nose{p.x + fwd.x * kReach, p.y + fwd.y * kReach}, tail{p.x - fwd.x * kReach, p.y - fwd.y * kReach};
     if (reversing) {
-        if ((_turningRound && std::fabs(angle) < 12) || !grid.IsOnRoad(tail.x, tail.y)) {
-            _reverseUntil = -1;
+        // Backing out of a collision may start beside the road; it ends once the reverse stalls too, or
+        // before the tail leaves the pavement for a building.
+        if (std::fabs(speed) < kStuckSpeed && _stuckSince < 0) _stuckSince = now;
+        else if (std::fabs(speed) >= kStuckSpeed) _stuckSince = -1;
+        const bool stalled = _stuckSince >= 0 && now - _stuckSince > kStuckTime;
+        const bool done = _turningRound ? std::fabs(angle) < 12 || !grid.IsOnRoad(tail.x, tail.y) : stalled || !grid.IsPaved(tail.x, tail.y);
+        if (done) {
+            _reverseUntil = _stuckSince = -1;
             return Status::Running;
         }
         if (!hold(kBrake, false, why) || !hold(kGas, true, why) || !steer(angle > 0 ? -1.0f : 1.0f, why))
@@ -334,6 +345,7 @@ AimDriver::Status AimDriver::Tick(std::string& why) {
     if (((std::fabs(angle) > 25 && !grid.IsOnRoad(nose.x, nose.y)) || goalInsideTurn) && speed > -0.1f) {
         if (++_reverses > kMaxReverses) return fail(why, "cannot turn towards the objective");
         _reverseUntil = now + kReverseTime;
+        _stuckSince = -1;
         _turningRound = true;
         return Status::Running;
     }

@@ -72,6 +72,9 @@ std::vector<engine::Vec2> RoadGraph::Route(engine::Vec2 from, engine::Vec2 to, e
             const size_t ux = static_cast<size_t>(u) / nz, uz = static_cast<size_t>(u) % nz;
             auto relax = [&](size_t vx, size_t vz) {
                 const int v = nodeId(vx, vz);
+                // Back along the start's own stretch passes the start again: a turn at the crossing, no
+                // better than turning where the vehicle is (which the seeds price), so it is no way.
+                if ((u == s.nodeA && v == s.nodeB) || (u == s.nodeB && v == s.nodeA)) return;
                 const float d = best[static_cast<size_t>(u)] + dist(nodePos(u), nodePos(v));
                 if (d < best[static_cast<size_t>(v)]) best[static_cast<size_t>(v)] = d, prev[static_cast<size_t>(v)] = u;
             };

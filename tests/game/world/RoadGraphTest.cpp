@@ -39,3 +39,28 @@ TEST(RoadGraphTest, RoutesFollowTheRoadsThroughTheNearestCrossings) {
     }
     EXPECT_NEAR(RoadGraph::Length(graph.Route({-4, 20}, {60, 96})), 4 + 80 + 60 + 4, 1e-3);
 }
+
+// Facing away from the destination just short of a crossing: the route turns where the vehicle is, or
+// goes round the block when turning costs more, but never runs to the crossing ahead and straight back.
+TEST(RoadGraphTest, ARouteFacingAwayNeverDoublesBackOverTheStartsOwnStretch) {
+    const RoadGrid g = grid();
+    const RoadGraph graph(g);
+    struct Case {
+        float turnPenalty;
+        std::vector<engine::Vec2> route;
+    };
+    const Case cases[] = {
+        {60, {{4, 90}, {0, 90}, {0, 0}, {0, -100}, {60, -100}, {60, -96}}},
+        {1000, {{4, 90}, {0, 90}, {0, 100}, {100, 100}, {100, 0}, {100, -100}, {60, -100}, {60, -96}}},
+    };
+    for (const Case& c : cases) {
+        const auto r = graph.Route({4, 90}, {60, -96}, {0, 1}, c.turnPenalty);
+        std::string got;
+        for (auto& p : r) got += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+        ASSERT_EQ(r.size(), c.route.size()) << "penalty " << c.turnPenalty << ": " << got;
+        for (size_t i = 0; i < r.size(); ++i) {
+            EXPECT_NEAR(r[i].x, c.route[i].x, 1e-3) << i << " " << got;
+            EXPECT_NEAR(r[i].y, c.route[i].y, 1e-3) << i << " " << got;
+        }
+    }
+}
