@@ -6,6 +6,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,9 +1,10 @@
 // Prefab.cpp -- builds node trees from JSON, reads component fields, and loads prefab and scene files.
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabJson.h"
 
 #include <map>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Error.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -103,6 +104,12 @@ Node* build(const json& j, Node* parent, Node* fileRoot, std::vector<Pending>& p
 }  // namespace
 
 // --- FieldReader ---------------------------------------------------------------------------------------
+
+bool FieldReader::Has(const char* key) const { return j_.contains(key); }
+
+void FieldReader::NoComponentAt(const char* key) const {
+    throw Error(std::string("field '") + key + "': no such component at " + j_[key].dump());
+}
 
 void FieldReader::Get(const char* key, float& v) const {
     if (Has(key)) v = num(j_[key], key);

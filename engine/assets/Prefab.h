@@ -1,35 +1,28 @@
-// Prefab.h -- node trees in JSON (prefabs, scenes, panels), the component registry and Instantiate.
+// Prefab.h -- node trees from files (prefabs, scenes, panels): the component registry, the field reader
+// components read themselves with, and Instantiate. The JSON documents themselves are in PrefabJson.h.
 #pragma once
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "engine/core/Error.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 
 namespace engine {
 
-// A node tree file:
-//   { "name": "Bus", "tag": "Untagged", "layer": "Default", "active": true,
-//     "position": [x,y,z], "rotation": [ex,ey,ez] (Euler degrees), "scale": [x,y,z],
-//     "rect": { "anchorMin": [x,y], "anchorMax": [x,y], "pivot": [x,y], "anchoredPosition": [x,y], "sizeDelta": [w,h] },
-//     "components": [ { "type": "BoxCollider", "size": [1,1,1], ... } ],
-//     "children": [ ... ],
-//     "prefab": "Other/Prefab"  (instead of a body: a copy of that prefab; name/transform/active override) }
-struct Prefab {
-    std::string path;
-    nlohmann::json root;
-};
+// A loaded node tree file; its document is in PrefabJson.h.
+struct Prefab;
 
 // Reads a component's fields from its JSON object; refs name nodes by path from the file's root node.
 class FieldReader {
 public:
     FieldReader(const nlohmann::json& fields, Node* fileRoot) : j_(fields), root_(fileRoot) {}
+    // The raw fields, for fields of nested shape (PrefabJson.h gives the full JSON type).
     const nlohmann::json& json() const { return j_; }
-    bool Has(const char* key) const { return j_.contains(key); }
+    bool Has(const char* key) const;
 
     void Get(const char* key, float& v) const;
     void Get(const char* key, int& v) const;
@@ -56,10 +49,12 @@ public:
         if (!Has(key)) return;
         Node* n = GetNode(key);
         out = n ? n->GetComponent<T>() : nullptr;
-        if (!out) throw Error(std::string("field '") + key + "': no such component at " + j_[key].dump());
+        if (!out) NoComponentAt(key);
     }
 
 private:
+    [[noreturn]] void NoComponentAt(const char* key) const;
+
     const nlohmann::json& j_;
     Node* root_;
 };

@@ -1,4 +1,4 @@
-// DebugState.h -- the `dump` line: each subsystem adds its keys; content checks run by --check-content.
+// DebugState.h -- the `dump` line: each subsystem adds its keys.
 #pragma once
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -13,17 +13,6 @@ public:
     using Writer = std::function<void(nlohmann::json& out)>;
     static void Register(const std::string& key, Writer fn);
     static nlohmann::json Dump();
-};
-
-class ContentChecks {
-public:
-    // A check appends one line per problem it finds.
-    using Check = std::function<void(std::vector<std::string>& problems)>;
-    // Startup checks also run at every start (tables, panels, fonts); the rest only for --check-content.
-    static void Register(const std::string& name, Check fn, bool atStartup = false);
-    // Runs the checks; the problems, each prefixed with its check's name.
-    static std::vector<std::string> RunAll();
-    static std::vector<std::string> RunStartup();
 };
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabJson.h"
 #include "engine/core/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/assets/Prefab.h"
+#include "engine/core/Error.h"
 #include "engine/core/Node.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/MeshRenderer.h"

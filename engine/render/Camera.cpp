@@ -1,7 +1,8 @@
 // Camera.cpp -- projections, screen and world conversions, and the camera's asset fields.
 #include "engine/render/Camera.h"
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabJson.h"
+#include "engine/core/Error.h"
 #include "engine/core/Node.h"
 #include "engine/render/Screen.h"
 

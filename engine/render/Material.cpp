@@ -2,6 +2,7 @@
 #include "engine/render/Material.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"

@@ -1,7 +1,7 @@
 // Material.h -- how a surface looks: colour, main texture, lit or unlit, transparent, emissive.
 #pragma once
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/Math.h"

@@ -2,6 +2,7 @@
 #include "engine/render/Mesh.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"

@@ -1,7 +1,8 @@
 // MeshRenderer.cpp -- mesh and material slots, copies on edit, and the renderer's asset fields.
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabJson.h"
+#include "engine/core/Error.h"
 #include "engine/core/Node.h"
 
 namespace engine {

@@ -1,7 +1,8 @@
 // ParticleSystem.cpp -- emission (rate and bursts), shapes, ageing and the particle system's fields.
 #include "engine/render/ParticleSystem.h"
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabJson.h"
+#include "engine/core/Error.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 

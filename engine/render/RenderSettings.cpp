@@ -3,6 +3,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Application.h"
+#include "engine/core/Error.h"
 
 namespace engine {
 RD_REGISTER_COMPONENT(RenderSettings);

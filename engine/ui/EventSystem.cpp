@@ -6,6 +6,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"

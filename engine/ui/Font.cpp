@@ -8,7 +8,7 @@
 #include <map>
 #include <mutex>
 
-#include "engine/core/DebugState.h"
+#include "engine/core/ContentChecks.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileIO.h"
 

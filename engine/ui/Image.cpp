@@ -5,8 +5,9 @@
 #include <array>
 #include <cmath>
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabJson.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Error.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiGeometry.h"
 

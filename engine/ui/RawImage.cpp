@@ -2,6 +2,7 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/assets/Prefab.h"
+#include "engine/core/Error.h"
 #include "engine/ui/UiGeometry.h"
 
 namespace engine {

@@ -1,7 +1,8 @@
 // Selectable.cpp -- state tracking from pointer events and the colour transition.
 #include "engine/ui/Selectable.h"
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabJson.h"
+#include "engine/core/Error.h"
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

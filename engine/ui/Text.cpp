@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/assets/Prefab.h"
+#include "engine/core/Error.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiGeometry.h"
 

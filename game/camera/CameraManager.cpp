@@ -1,8 +1,11 @@
 // CameraManager.cpp -- each camera: instantiate its template, bind its component, keep it hidden.
 #include "game/camera/CameraManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Prefab.h"
 #include "engine/core/DebugState.h"
+#include "engine/core/Error.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraChooseVehicle.h"

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/DebugState.h"
+#include "engine/core/ContentChecks.h"
 #include "engine/platform/FileIO.h"
 #include "game/config/ContentManager.h"
 #include "game/config/ContentTools.h"

@@ -2,6 +2,7 @@
 #include "game/flow/LoadingScene.h"
 
 #include "engine/assets/Prefab.h"
+#include "engine/core/Error.h"
 #include "engine/ui/Image.h"
 #include "game/flow/SceneLoader.h"
 #include "game/flow/SceneManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DebugState.h"
+#include "engine/core/ContentChecks.h"
 #include "game/config/ContentManager.h"
 #include "game/mission/PickPatientsJob.h"
 #include "game/world/CityLayout.h"

@@ -1,7 +1,8 @@
 // RectTransformSetting.cpp -- recording and applying stored rectangle layouts.
 #include "game/ui/RectTransformSetting.h"
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabJson.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"

@@ -5,7 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
-#include "engine/core/DebugState.h"
+#include "engine/core/ContentChecks.h"
 #include "engine/core/Error.h"
 #include "game/ui/UIManager.h"
 

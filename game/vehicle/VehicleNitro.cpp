@@ -2,6 +2,7 @@
 #include "game/vehicle/VehicleNitro.h"
 
 #include "engine/assets/Prefab.h"
+#include "engine/core/Error.h"
 #include "engine/core/Node.h"
 
 RD_REGISTER_COMPONENT(VehicleNitro);

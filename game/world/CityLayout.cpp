@@ -2,6 +2,7 @@
 #include "game/world/CityLayout.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"

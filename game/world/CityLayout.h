@@ -1,6 +1,6 @@
 // CityLayout.h -- what the city scene file places where: building colliders, street items, rescue and show points.
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <set>
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabJson.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/DebugState.h"
+#include "engine/core/ContentChecks.h"
 #include "engine/platform/FileIO.h"
 #include "game/config/ContentManager.h"
 #include "game/world/CityLayout.h"

@@ -2,6 +2,7 @@
 #include "game/dialogs/guide/GuideExplainDialog.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/core/ContentChecks.h"
 #include "engine/core/DebugState.h"
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"

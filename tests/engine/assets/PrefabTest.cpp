@@ -1,9 +1,11 @@
 // PrefabTest.cpp -- node trees from JSON: fields before Awake, refs by path, nested prefabs, clear errors.
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Error.h"
 #include "game/core/GameLayers.h"
 #include "tests/TestWorld.h"
 

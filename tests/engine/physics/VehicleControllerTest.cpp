@@ -1,5 +1,6 @@
 // VehicleControllerTest.cpp -- a 1500 kg ambulance on flat ground: rest, acceleration, braking, cornering, tuning.
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Node.h"

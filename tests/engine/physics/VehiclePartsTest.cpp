@@ -1,5 +1,7 @@
 // VehiclePartsTest.cpp -- the deformation part (dents, limits, exact repair) and the engine-audio part.
 #include "engine/assets/Prefab.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"

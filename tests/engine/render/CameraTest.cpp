@@ -1,5 +1,7 @@
 // CameraTest.cpp -- screen and world conversions both ways, culling masks and the main camera.
 #include "engine/assets/Prefab.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Error.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"

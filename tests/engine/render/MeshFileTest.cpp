@@ -2,6 +2,7 @@
 // refused with their fault, and the loader falls back to the JSON beside a damaged file.
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Error.h"
 #include "engine/platform/FileIO.h"

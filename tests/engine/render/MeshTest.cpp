@@ -1,5 +1,6 @@
 // MeshTest.cpp -- primitive shapes face outwards, mesh descriptions and resources, copies on edit.
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Error.h"

@@ -1,5 +1,7 @@
 // ParticleSystemTest.cpp -- emission by rate and bursts, the end of a one-shot effect, stop and limits.
 #include "engine/assets/Prefab.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Node.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/TestWorld.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabJson.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/DebugState.h"
+#include "engine/core/ContentChecks.h"
 
 #include "tests/game/config/ConfigTestTables.h"
 #include "game/config/UtilsTools.h"

@@ -1,6 +1,7 @@
 // HudKeyboardInputTest.cpp -- keys press the driving screen's widgets through the event system, as a finger
 // would: pedals held while their key is, a covered widget left alone, the slider dragged, gears tapped.
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/assets/Prefab.h"

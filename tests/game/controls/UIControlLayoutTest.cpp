@@ -1,5 +1,7 @@
 // UIControlLayoutTest.cpp -- the stored layouts move the three groups under their points and set the gear marks.
 #include "engine/assets/Prefab.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Node.h"
 #include "game/controls/UIControlLayoutLeft.h"
 #include "game/controls/UIControlLayoutRight.h"

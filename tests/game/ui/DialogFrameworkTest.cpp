@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animation.h"
-#include "engine/core/DebugState.h"
+#include "engine/core/ContentChecks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ui/AnimationEventLoader.h"

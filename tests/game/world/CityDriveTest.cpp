@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabJson.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/VehicleController.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "game/world/RoadGrid.h"
 #include "game/world/WorldContentChecks.h"
