@@ -15,6 +15,7 @@ public:
     using BaseComponet::BaseComponet;
 
     void Init() override;
+    using BaseComponet::SetCom;
     void SetCom(MapIconType type);
     // Nothing for a kind without a record: the entry stays as it was.
     void SetCom(const MapIconContent* content);

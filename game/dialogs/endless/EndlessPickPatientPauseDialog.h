@@ -19,6 +19,7 @@ public:
     void Init() override;
     void CanvasShowLogic() override;
     void CanvasHideLogic() override;
+    using BaseAdDialog::AfterShow;
     void AfterShow() override;
     void OnBtnClick(engine::Button* btn) override;
     void HideByAnim();

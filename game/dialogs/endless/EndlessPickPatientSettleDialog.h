@@ -24,6 +24,7 @@ public:
     void Init() override;
     void CanvasShowLogic() override;
     void CanvasHideLogic() override;
+    using BaseAdDialog::AfterShow;
     void AfterShow() override;
     void AfterHide() override;
     void OnBtnClick(engine::Button* btn) override;

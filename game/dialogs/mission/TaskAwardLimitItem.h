@@ -19,6 +19,7 @@ public:
     using BaseComponet::BaseComponet;
 
     void Init() override;
+    using BaseComponet::SetCom;
     void SetCom(const TaskAwardLimitItemConfig& config);
     void SetCom(float startAngle, float angleRange, bool isTwinkle);
 

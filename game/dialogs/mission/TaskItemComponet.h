@@ -23,6 +23,7 @@ public:
 
     // Finds the widgets and takes over the enter button (the node may come from the pool with old listeners).
     void Init() override;
+    using BaseComponet::SetCom;
     // Binds the item to a task and draws it; it redraws itself while bound whenever that task is unlocked.
     void SetCom(const TaskInfo& taskInfo, TaskItemComponetLinkType linkType);
     virtual void RefreshComShow() = 0;

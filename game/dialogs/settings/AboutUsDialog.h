@@ -20,6 +20,7 @@ public:
     static std::string AppVersion();
 
     void Init() override;
+    using BaseAdDialog::AfterShow;
     void AfterShow() override;
     void CanvasHideLogic() override;
     void OnBtnClick(engine::Button* btn) override;

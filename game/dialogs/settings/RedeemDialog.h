@@ -16,6 +16,7 @@ public:
     static constexpr const char* ANIM_NAME_OUT = "UI_Window_Out";
 
     void Init() override;
+    using BaseAdDialog::AfterShow;
     void AfterShow() override;
     void CanvasHideLogic() override;
     void OnBtnClick(engine::Button* btn) override;
