@@ -131,6 +131,14 @@ Vec3 Rigidbody::worldCenterOfMass() const {
     return node()->position() + node()->rotation() * center_;
 }
 
+void Rigidbody::SetContactSpring(float stiffness, float damping) {
+    if (stiffness > 0) {
+        body_->setContactStiffnessAndDamping(stiffness, std::max(damping, 0.0f));
+        return;
+    }
+    body_->setCollisionFlags(body_->getCollisionFlags() & ~btCollisionObject::CF_HAS_CONTACT_STIFFNESS_DAMPING);
+}
+
 Vec3 Rigidbody::velocity() const { return FromBt(body_->getLinearVelocity()); }
 
 void Rigidbody::SetVelocity(const Vec3& v) {

@@ -50,6 +50,9 @@ public:
     Vec3 centerOfMass() const;  // local space
     void SetCenterOfMass(const Vec3& local);
     Vec3 worldCenterOfMass() const;
+    // Contacts of this body give like a spring and a damper (N/m, N*s/m) in place of stopping it within a
+    // step; a stiffness of 0 makes them rigid again. Each contact point of a touch is one such spring.
+    void SetContactSpring(float stiffness, float damping);
     bool interpolate() const { return interpolate_; }
     void SetInterpolate(bool on) { interpolate_ = on; }
 

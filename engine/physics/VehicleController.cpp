@@ -67,6 +67,8 @@ void VehicleController::Deserialize(const FieldReader& f) {
     f.Get("rollingResistance", rollingResistance_);
     f.Get("airDrag", airDrag_);
     f.Get("grip", grip_);
+    f.Get("crashStiffness", crashStiffness_);
+    f.Get("crashDamping", crashDamping_);
     f.Get("tireFriction", tuning_.tireFriction);
     f.Get("antiRoll", tuning_.antiRoll);
     f.Get("maxDriveForce", tuning_.maxDriveForce);
@@ -80,7 +82,10 @@ void VehicleController::Deserialize(const FieldReader& f) {
 
 void VehicleController::Awake() {
     // A vehicle is watched closely by the chase camera: drawn smoothly between physics steps.
-    if (Rigidbody* rb = rigidbody()) rb->SetInterpolate(true);
+    if (Rigidbody* rb = rigidbody()) {
+        rb->SetInterpolate(true);
+        rb->SetContactSpring(crashStiffness_ * rb->mass(), crashDamping_ * rb->mass());
+    }
     for (Wheel& w : wheels_)
         if (w.visual) w.visualRest = w.visual->localRotation();
 }

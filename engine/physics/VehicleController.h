@@ -48,6 +48,9 @@ struct VehicleTuning {
 //   "rollInfluence": 0..1, share of the tyres' roll torque on the body (0.3; 1 is fully physical)
 //   "rollingResistance": share of the load (0.015)   "airDrag": N per (m/s)^2 (0.4)
 //   "grip": 0..1, how much of a sideways slide the tyres take out per step (0.4; higher is twitchier)
+//   "crashStiffness": N/m per kg of mass at each point the body touches something (0: rigid), and
+//   "crashDamping": N*s/m per kg: the body's crumple. A hit on a wall then takes a few steps to stop the
+//       vehicle, the body giving some centimetres, instead of halting it within one step.
 //   "tireFriction", "antiRoll", "maxDriveForce", "forceCurve", "maxBrakeForce", "brakeForceToMaxSlip": the
 //       tuning above, until the game sets it.
 // The Rigidbody on the same node carries the mass (about 1500 kg for an ambulance) and a low centerOfMass; the
@@ -115,6 +118,7 @@ private:
     float topSpeed_ = 33, reverseTopSpeed_ = 8;
     float handBrakeForce_ = 10000, engineBraking_ = 500;
     float rollInfluence_ = 0.3f, rollingResistance_ = 0.015f, airDrag_ = 0.4f, grip_ = 0.4f;
+    float crashStiffness_ = 0, crashDamping_ = 0;
     VehicleTuning tuning_;
     float steer_ = 0, throttle_ = 0, brake_ = 0, handBrake_ = 0;
     mutable Ref<Rigidbody> body_;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/camera/CameraFollowDrive.h"
 #include "game/camera/CameraManager.h"
@@ -25,8 +26,8 @@ void VehicleCrashFeedback::OnCollisionEnter(const engine::Collision& collision) 
     if (CameraManager::Exists())
         if (CameraFollowDrive* chase = CameraManager::Instance()->CameraFollowDrive()) chase->Shake(j / FULL_IMPULSE);
 
-    // A wall or a lamp post does not move: the vehicle comes off it a little instead of stopping dead. Street
-    // furniture has its own answer to a hit (the damage model's).
+    // A wall or a lamp post does not move: once the body's crumple has taken the speed, the vehicle comes off it
+    // a little instead of standing dead. Street furniture has its own answer to a hit (the damage model's).
     engine::Rigidbody* other = collision.rigidbody;
     engine::Node* hit = other ? other->node() : collision.node;
     const bool rigid = !other || other->isKinematic();
@@ -38,8 +39,23 @@ void VehicleCrashFeedback::OnCollisionEnter(const engine::Collision& collision) 
     away.y = 0;
     if (away.Length() < 0.5f) return;
     away = away.Normalized();
-    const float back = std::min(BOUNCE * j / body->mass(), MAX_BOUNCE_SPEED);
-    engine::Vec3 v = body->velocity();
-    const float along = engine::Vec3::Dot(v, away);
-    if (along < back) body->SetVelocity(v + away * (back - along));
+    // The speed it hit with: what this step took, and what it still has going in.
+    const float into = std::max(-engine::Vec3::Dot(body->velocity(), away), 0.0f);
+    _bounceAway = away;
+    _bounceSpeed = std::min(BOUNCE * (j / body->mass() + into), MAX_BOUNCE_SPEED);
+    _bounceLeft = BOUNCE_WINDOW;
+}
+
+void VehicleCrashFeedback::FixedUpdate() {
+    if (_bounceSpeed <= 0) return;
+    _bounceLeft -= engine::Time::fixedDeltaTime();
+    auto* body = GetComponent<engine::Rigidbody>();
+    const engine::Vec3 v = body ? body->velocity() : engine::Vec3{};
+    const float along = engine::Vec3::Dot(v, _bounceAway);
+    if (body && along >= 0) {
+        if (along < _bounceSpeed) body->SetVelocity(v + _bounceAway * (_bounceSpeed - along));
+        _bounceSpeed = 0;
+    } else if (_bounceLeft <= 0) {
+        _bounceSpeed = 0;
+    }
 }

@@ -216,7 +216,9 @@ def vehicle(name, build, size, radius, axles, track, mass, top_speed, steer_lock
          "suspensionSpring": round(mass * 9.81 / len(wheels) / 0.13), "suspensionDamper": round(mass * 2.6 / len(wheels) * 4),
          "maxSteerAngle": steer_lock, "steerAngleAtTopSpeed": 10, "topSpeed": top_speed, "reverseTopSpeed": 8,
          "handBrakeForce": round(mass * 7), "engineBraking": round(mass * 0.3), "airDrag": round(0.14 * W * H, 2),
-         "rollInfluence": 1.0},
+         "rollInfluence": 1.0,
+         # a body that gives a little: a wall at 80 km/h takes some steps and a hand's width to stop it
+         "crashStiffness": 600, "crashDamping": 12},
         {"type": "GearBox"},
         {"type": "VehicleData", "arrowOffset": [0, round(H + 0.9, 1), 0]},
         {"type": "VehicleImpact"},
