@@ -77,12 +77,12 @@ TEST_F(RestartScriptTest, BuySelectUpgradeToTheTopRepairAndKeepItAfterARestart) 
     // The garage opens on the driven vehicle; the right arrow goes to 1002, on sale.
     EXPECT_EQ(d[1]["garage"]["preview"], 1001);
     EXPECT_EQ(d[2]["garage"]["preview"], 1002);
-    EXPECT_EQ(d[2]["garage"]["price"], "3000");
+    EXPECT_EQ(d[2]["garage"]["price"], "1000");
     EXPECT_EQ(d[2]["garage"]["buttons"]["buy"]["shown"], true);
     // Without the money the purchase opens the no-money window and charges nothing.
     EXPECT_EQ(d[3]["dialogs"], nlohmann::json::array({"MainMenuDialog", "NoMoneyTipsDialog"}));
     EXPECT_EQ(d[3]["money"], 0);
-    EXPECT_EQ(d[4]["money"], 3000);  // three videos watched
+    EXPECT_EQ(d[4]["money"], 1000);  // a video watched
     // The purchase takes the price; the vehicle is owned and can be selected.
     EXPECT_EQ(d[5]["money"], 0);
     EXPECT_EQ(d[5]["garage"]["owned"], true);

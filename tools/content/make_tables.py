@@ -74,7 +74,7 @@ DURABLE_WEAR = 0.2
 VEHICLES = [
     # id, name, grip, anti-roll, drive, curve, brake, durable, unlock, price, camera, repair
     (1001, "Ambulance", 0.80, 8000, 5200, 0.50, 11000, 1.00, 0, 0, 1001, 300),
-    (1002, "RapidResponse", 0.84, 8500, 6400, 0.52, 10400, 0.95, 0, 3000, 1001, 360),
+    (1002, "RapidResponse", 0.84, 8500, 6400, 0.52, 10400, 0.95, 0, 1000, 1001, 360),
     (1003, "StarAmbulance", 0.86, 9000, 7600, 0.55, 12400, 1.30, 1, 8000, 1001, 480),
     (1004, "MobileClinic", 0.78, 11000, 5600, 0.45, 14000, 1.60, 2, 9000, 1002, 520),
     (1005, "HeavyRescue", 0.80, 12000, 8000, 0.50, 15800, 1.50, 0, 6500, 1002, 600),
@@ -118,15 +118,15 @@ TASK_JOBS = [
     [(ew_lane(120, -160, -1), 4002003, 4003002, 1002), (ns_lane(-35, 160, 1), 4002001, 4003001, 1003)],
     [(ns_lane(45, 80, -1), 4002004, 4003001, 1003)],
     [(ew_lane(40, -240, 1), 4002003, 4003001, 1003), (ns_lane(-275, 160, -1), 4002001, 4003002, 1003)],
-    [(ns_lane(-35, 240, -1), 4002004, 4003003, 1003), (ew_lane(120, 5, 1), 4002002, 4003001, 1004),
+    [(ns_lane(-35, 240, -1), 4002004, 4003003, 1003), (ew_lane(120, 5, 1), 4002002, 4003003, 1004),
      (ns_lane(45, 160, 1), 4002001, 4003001, 1004)],
-    [(ns_lane(205, -80, -1), 4002003, 4003002, 1004)],
-    [(ew_lane(-120, 85, -1), 4002002, 4003001, 1004), (ns_lane(125, -160, 1), 4002003, 4003002, 1005)],
-    [(ns_lane(-195, -160, -1), 4002001, 4003001, 1004), (ew_lane(-200, -235, 1), 4002004, 4003001, 1005),
-     (ns_lane(-275, -240, 1), 4002003, 4003002, 1005)],
-    [(ns_lane(285, 160, -1), 4002002, 4003001, 1005), (ew_lane(-280, 245, 1), 4002003, 4003002, 1006)],
-    [(ns_lane(205, -240, 1), 4002003, 4003001, 1005), (ew_lane(-40, 245, -1), 4002002, 4003002, 1006),
-     (ns_lane(285, 240, -1), 4002004, 4003002, 1006)],
+    [(ew_lane(40, 85, -1), 4002003, 4003002, 1004)],
+    [(ns_lane(45, 160, -1), 4002002, 4003003, 1004), (ew_lane(40, -75, 1), 4002003, 4003002, 1005)],
+    [(ew_lane(120, -155, -1), 4002001, 4003003, 1004), (ns_lane(-275, 80, 1), 4002004, 4003003, 1005),
+     (ew_lane(-40, -235, 1), 4002003, 4003002, 1005)],
+    [(ns_lane(125, 160, -1), 4002002, 4003003, 1005), (ew_lane(-120, -75, 1), 4002003, 4003002, 1006)],
+    [(ns_lane(205, 160, 1), 4002003, 4003003, 1005), (ew_lane(40, 165, -1), 4002002, 4003003, 1006),
+     (ns_lane(45, -80, 1), 4002004, 4003002, 1006)],
 ]
 REWARDS = [100, 150, 180, 260, 240, 340, 420, 380, 480, 600, 660, 800]
 DAILY_LIMIT = [3, 3, 3, 5, 5, 5, 0, 0, 0, 0, 0, 0]
@@ -168,7 +168,7 @@ def mission_tables():
                       3001001 + i, 3002001 + i, limit > 0, limit, 0, REWARDS[i], "%02d" % (i + 1),
                       3003001, mid, True])
     # a list cell needs an element: the endless task "unlocks" itself, which changes nothing
-    tasks.append([ENDLESS_TASK, 1, 99, True, 1, ENDLESS_PRICE, [ENDLESS_TASK], False, 3001013, 3002013, False, 0, 1, 50,
+    tasks.append([ENDLESS_TASK, 1, 99, True, 1, ENDLESS_PRICE, [ENDLESS_TASK], False, 3001013, 3002013, False, 0, 1, 100,
                   "EX", 3003002, ENDLESS_MISSION, False])
     # three minutes: a careful driver fetches two patients from the inner ring and is back in time
     missions.append([ENDLESS_MISSION, "Endless", 2, "~".join("2|%d" % e[0] for e in ENDLESS_JOBS), 180])
@@ -177,14 +177,15 @@ def mission_tables():
 
 # ---------------------------------------------------------------- endless mode
 # id, rings, score min, score max, mini-game, seconds, score, durability %
-# Farther rings pay more score and time; the time roughly covers a round trip, so a run lasts while the
-# player keeps a good pace and chains pick-ups before driving back.
+# Farther rings pay more score and time, but a patient's time covers only part of fetching and treating them,
+# so every run ends: about five minutes with the first ambulance, longer in a faster, upgraded vehicle. The
+# score is paid out one to one in money (the endless task's RewardParam 100).
 ENDLESS_JOBS = [
-    (3001, [1], 0, 79, 1002, 50, 20, 10),
-    (3002, [1, 2], 80, 239, 1003, 55, 30, 8),
-    (3003, [2], 240, 479, 1004, 60, 40, 6),
-    (3004, [2, 3], 480, 799, 1005, 65, 50, 5),
-    (3005, [3], 800, 2147483647, 1006, 70, 60, 5),
+    (3001, [1], 0, 79, 1002, 20, 20, 10),
+    (3002, [1, 2], 80, 239, 1003, 22, 30, 8),
+    (3003, [2], 240, 479, 1004, 24, 40, 6),
+    (3004, [2, 3], 480, 799, 1005, 26, 50, 5),
+    (3005, [3], 800, 2147483647, 1006, 28, 60, 5),
 ]
 
 
@@ -275,12 +276,12 @@ TASK_TEXTS = {
     3002004: ("路口发生连环事故，两位伤者等待救援。", "A pile-up at a junction: two people need you."),
     3002005: ("穿过市中心，把病人从东区接回。", "Cross downtown and bring a patient back from the east side."),
     3002006: ("西郊两处同时告急，合理安排路线。", "Two calls on the west edge. Plan your route."),
-    3002007: ("早高峰三起呼救，其中一位可以现场处理。", "Three calls at rush hour. One can be treated on the spot."),
-    3002008: ("病人远在城市东南，争分夺秒。", "The patient is far in the southeast. Every second counts."),
-    3002009: ("东区两起紧急呼救，一个都不能落下。", "Two emergencies on the east side. Leave no one behind."),
-    3002010: ("南区三处呼救，考验你的路线规划。", "Three calls across the south. Test your route planning."),
-    3002011: ("病人分布在城市边缘，时间非常紧张。", "Patients on the far edge of town, and the clock is tight."),
-    3002012: ("三位重症病人，分秒必争的终极考验。", "Three critical patients. The ultimate test."),
+    3002007: ("早高峰三起呼救，其中两位可以现场处理。", "Three calls at rush hour. Two can be treated on the spot."),
+    3002008: ("病人在市中心东侧，争分夺秒。", "The patient is on the east side of downtown. Every second counts."),
+    3002009: ("市中心两起紧急呼救，先现场处理一位，再把另一位送回医院。", "Two emergencies downtown: treat one on the spot, bring the other in."),
+    3002010: ("西区三处呼救，前两位现场处理，考验你的路线规划。", "Three calls across the west, the first two treated on the spot. Test your route planning."),
+    3002011: ("一位病人在东区，一位在南区，时间非常紧张。", "One patient in the east, one in the south, and the clock is tight."),
+    3002012: ("东区三位重症病人，分秒必争的终极考验。", "Three critical patients across the east. The ultimate test."),
     3002013: ("从医院出发，在时间耗尽前接送尽可能多的病人。", "Start at the hospital and deliver as many patients as you can before time runs out."),
     3003001: ("完成上一个任务后解锁", "Finish the previous mission to unlock"),
     3003002: ("花费金币解锁", "Unlock with coins"),

@@ -123,7 +123,8 @@ TEST_F(EndlessMissionTest, StoppingAtThePatientTreatsAndTwoOnBoardAreDeliveredIn
     DriveIntoHospital();
     EXPECT_EQ(scoreEvents, 1);
     EXPECT_EQ(m->Score(), 40);
-    EXPECT_NEAR(m->CountDown, before + 100.0f, 0.3f);
+    // Each of the two first-bracket patients brings its job's time award.
+    EXPECT_NEAR(m->CountDown, before + 2.0f * UtilsTools::FindJobEndlessPickPatientContent(3001).TimeAward, 0.3f);
     EXPECT_NEAR(m->CountDownUpperLimit, m->CountDown, 0.1f);
     EXPECT_NEAR(impact->SurplusDruable, durable + impact->TotalDruable * 0.2f, impact->TotalDruable * 0.01f);
     EXPECT_FALSE(m->HaveCacheDate());
@@ -207,14 +208,17 @@ TEST_F(EndlessMissionTest, TimeUpSettlesByScoreAndKeepsOnlyAHigherRecord) {
     EXPECT_EQ(m->CurMissionState, MissionState::Failed);
     EXPECT_TRUE(m->IsNewRecord);
     EXPECT_EQ(save.GetTaskInfo(kEndlessTask).Record, 7);
-    EXPECT_EQ(save.Money(), money + 4) << "7 x 50 / 100 = 3.5, rounded up";
+    // The score converted by the task's percentage, a part of a coin rounded up.
+    const int percent = UtilsTools::FindTaskContent(kEndlessTask).RewardParam;
+    const int reward = (7 * percent + 99) / 100;
+    EXPECT_EQ(save.Money(), money + reward) << "7 x " << percent << " / 100, rounded up";
     auto& settle = EndlessPickPatientSettleDialog::Instance();
     ASSERT_TRUE(settle.IsVisble());
     EXPECT_FALSE(EndlessPickPatientMissionInfoDialog::Instance().IsVisble());
     engine::Node* w = settle.PanelGo()->Find("Window");
     LanguageManager& lang = LanguageManager::Instance();
     EXPECT_EQ(w->Find("TxtInfo")->GetComponent<engine::Text>()->text(), lang.GetValueToFormat(1003007, {"7"}));
-    EXPECT_EQ(w->Find("InfoBonus/TxtValue")->GetComponent<engine::Text>()->text(), lang.GetValueToFormat(1003009, {"4"}));
+    EXPECT_EQ(w->Find("InfoBonus/TxtValue")->GetComponent<engine::Text>()->text(), lang.GetValueToFormat(1003009, {std::to_string(reward)}));
     EXPECT_TRUE(w->Find("TxtLevelInfo/TxtRecord/TxtValue/TxtNewRecord")->activeSelf());
 
     w->Find("BtnConfirm")->GetComponent<engine::Button>()->onClick.Invoke();
