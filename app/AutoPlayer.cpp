@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "app/AimDriver.h"
 
@@ -14,14 +15,18 @@
 #include "engine/input/ScriptTargets.h"
 #include "engine/ui/Button.h"
 #include "game/config/TaskContent.h"
+#include "game/config/VehicleContent.h"
+#include "game/dialogs/garage/GarageSubDialog.h"
 #include "game/dialogs/guide/PlotDialog.h"
 #include "game/guide/GuideManager.h"
 #include "game/mission/Mission.h"
 #include "game/mission/MissionManager.h"
+#include "game/mission/NormalPickPatientMission.h"
 #include "game/props/BaseCollectProp.h"
 #include "game/props/CollectPropManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/save/TaskInfo.h"
+#include "game/save/VehicleInfo.h"
 #include "game/ui/UiScriptTargets.h"
 #include "game/vehicle/VehicleManager.h"
 
@@ -87,6 +92,43 @@ std::string guideButton() {
     return found;
 }
 
+// What money buys in the garage now, as its page shows it: a player saves for a second vehicle first and
+// buys the cheapest on sale as soon as it is affordable; after that the driven vehicle's cheapest upgrade.
+struct GaragePlan {
+    int buy = 0, price = 0;  // the vehicle to buy
+    int row = -1, cost = 0;  // the upgrade row of the driven vehicle
+    int level = 0;           // that property's level after the upgrade
+};
+constexpr const char* kRowNames[] = {"power", "control", "durability"};
+constexpr const char* kRowPaths[] = {"UpgradePart/BtnUpgradePower", "UpgradePart/BnUpgradeControl", "UpgradePart/BtnUpgradeDurable"};
+constexpr const char* kGarage = "MainMenuDialog/GaragePanel/";
+
+GaragePlan garagePlan() {
+    const SaveDataManager& save = SaveDataManager::Instance();
+    GaragePlan plan;
+    int owned = 0, cheapest = 0, cheapestPrice = 0;
+    for (int id : save.GetVehicleIdList()) {
+        const VehicleInfo& v = save.GetVehicleInfo(id);
+        const int price = v.CurVehicleContent().Price;
+        owned += v.IsOwn;
+        if (!v.IsOwn && v.IsUnlock && v.CurVehicleContent().IsGarageBrowse && (!cheapest || price < cheapestPrice)) cheapest = id, cheapestPrice = price;
+    }
+    if (owned < 2 && cheapest) {
+        if (save.Money() >= cheapestPrice) plan.buy = cheapest, plan.price = cheapestPrice;
+        return plan;
+    }
+    const VehicleInfo& driven = save.GetVehicleInfo(save.CurDriveVehicleId());
+    const int levels[] = {driven.PowerLv, driven.ControlLv, driven.DurableLv};
+    const int costs[] = {driven.NextUpGradePowerLvCost(), driven.NextUpGradeControlLvCost(), driven.NextUpGradeDurableLvCost()};
+    for (int r = 0; r < 3; ++r)
+        // The row offers an upgrade only with more money than it costs.
+        if (levels[r] < driven.MaxLv() && save.Money() > costs[r] && (plan.row < 0 || costs[r] < plan.cost))
+            plan.row = r, plan.cost = costs[r], plan.level = levels[r] + 1;
+    return plan;
+}
+
+std::string vehicleName(int id) { return SaveDataManager::Instance().GetVehicleInfo(id).CurVehicleContent().Name; }
+
 bool missionRunning() {
     if (!MissionManager::Exists()) return false;
     Mission* m = MissionManager::Instance()->CurMission.get();
@@ -130,6 +172,8 @@ int AutoPlayer::nextTask() const {
 }
 
 AutoPlayer::Step AutoPlayer::inMenu() {
+    if (const GaragePlan plan = garagePlan(); plan.buy || plan.row >= 0)
+        return {tap("MainMenuDialog/MenuBar/BtnGarage"), "garage: money " + std::to_string(SaveDataManager::Instance().Money()) + " buys something, look"};
     const int task = nextTask();
     if (task == 0) {
         finish("every open task is finished and nothing is left to afford", false);
@@ -137,6 +181,35 @@ AutoPlayer::Step AutoPlayer::inMenu() {
     }
     if (task != _lastTask) _lastTask = task, _failuresOfTask = 0;
     return {tap(taskButton(task)), "task " + std::to_string(task) + ": open its info"};
+}
+
+AutoPlayer::Step AutoPlayer::inGarage() {
+    const SaveDataManager& save = SaveDataManager::Instance();
+    const GaragePlan plan = garagePlan();
+    const int preview = GarageSubDialog::Current()->CurPreviewVehicleId();
+    const std::string money = " (money " + std::to_string(save.Money()) + ")";
+    // Browse with the arrows to the vehicle the step is about.
+    auto browseTo = [&](int id) -> Step {
+        const std::vector<int> ids = save.GetVehicleIdList();
+        const bool right = std::find(ids.begin(), ids.end(), id) > std::find(ids.begin(), ids.end(), preview);
+        return {tap(std::string(kGarage) + (right ? "BtnArrowRight" : "BtnArrowLeft")), "garage: browse towards the " + vehicleName(id)};
+    };
+    if (plan.buy) {
+        if (preview != plan.buy) return browseTo(plan.buy);
+        _boughtVehicle = plan.buy;
+        return {tap(std::string(kGarage) + "ButtonPart/BtnBuy"), "garage: buy the " + vehicleName(plan.buy) + " for " + std::to_string(plan.price) + money};
+    }
+    if (_boughtVehicle) {
+        if (preview != _boughtVehicle) return browseTo(_boughtVehicle);
+        const int id = std::exchange(_boughtVehicle, 0);
+        return {tap(std::string(kGarage) + "ButtonPart/BtnSelect", 3), "garage: drive the " + vehicleName(id) + " from now on"};
+    }
+    if (plan.row >= 0) {
+        if (preview != save.CurDriveVehicleId()) return browseTo(save.CurDriveVehicleId());
+        return {tap(std::string(kGarage) + kRowPaths[plan.row]), "garage: upgrade the " + vehicleName(preview) + "'s " + kRowNames[plan.row] +
+                                                                     " to level " + std::to_string(plan.level) + " for " + std::to_string(plan.cost) + money};
+    }
+    return {tap("MainMenuDialog/MenuBar/BtnTask"), "garage: nothing more to afford, back to the tasks"};
 }
 
 AutoPlayer::Step AutoPlayer::onDriveScreen() {
@@ -177,7 +250,9 @@ AutoPlayer::Step AutoPlayer::decide() {
         _failuresOfTask = 0;
         ++_tasksSinceEndless;
         const std::string b = firstShown({"NormalPickPatientSettleDialog/Window/BtnConfirmCenter", "NormalPickPatientSettleDialog/Window/BtnConfirm"});
-        return {tap(b.empty() ? "NormalPickPatientSettleDialog/Window/BtnClose" : b, 3), "task done: back to driving"};
+        auto* m = MissionManager::Exists() ? dynamic_cast<NormalPickPatientMission*>(MissionManager::Instance()->CurMission.get()) : nullptr;
+        const std::string used = m ? " in " + std::to_string(m->CurRecord()) + " s" : "";
+        return {tap(b.empty() ? "NormalPickPatientSettleDialog/Window/BtnClose" : b, 3), "task done" + used + ": back to driving"};
     }
     if (top("NormalPickPatientFailedDialog")) {
         ++_failuresOfTask;
@@ -193,7 +268,8 @@ AutoPlayer::Step AutoPlayer::decide() {
             return {tap("NormalPickPatientTaskInfoDialog/Window/BtnStart", 4), "start the task"};
         return {tap("NormalPickPatientTaskInfoDialog/Window/BtnClose"), "task not open: close"};
     }
-    if (top("MainMenuDialog")) return inMenu();
+    if (top("UpgradeMakeSureDialog")) return {tap("UpgradeMakeSureDialog/Window/BtnUpgrade"), "garage: pay for the upgrade"};
+    if (top("MainMenuDialog")) return GarageSubDialog::Current() && GarageSubDialog::Current()->IsVisble() ? inGarage() : inMenu();
     if (top("StartDialog")) return {tap("StartDialog/BtnStart", 3), "start driving"};
     if (top("ControlDialog")) return onDriveScreen();
     return {"wait 0.5\n", ""};  // loading or a dialog still coming in
@@ -284,6 +360,11 @@ AutoPlayer::Summary AutoPlayer::summary() const {
         ++s.tasksTotal;
         s.tasksFinished += t->HaveFinish();
     }
+    for (int id : save.GetVehicleIdList()) {
+        const VehicleInfo& v = save.GetVehicleInfo(id);
+        s.vehiclesOwned += v.IsOwn;
+        if (v.IsOwn) s.upgrades += v.PowerLv + v.ControlLv + v.DurableLv;
+    }
     s.money = save.Money();
     s.rescues = _rescues;
     return s;
@@ -293,8 +374,9 @@ std::string AutoPlayer::SummaryLine() const {
     const Summary s = summary();
     char line[256];
     std::snprintf(line, sizeof line,
-                  "autoplay: %.1f game minutes, tasks finished %d/%d, money %d, best endless score %d, endless runs %d, rescues %d",
-                  s.minutes, s.tasksFinished, s.tasksTotal, s.money, s.bestEndlessScore, s.endlessRuns, s.rescues);
+                  "autoplay: %.1f game minutes, tasks finished %d/%d, money %d, best endless score %d, endless runs %d, rescues %d, "
+                  "vehicles owned %d, upgrades %d",
+                  s.minutes, s.tasksFinished, s.tasksTotal, s.money, s.bestEndlessScore, s.endlessRuns, s.rescues, s.vehiclesOwned, s.upgrades);
     return line;
 }
 

@@ -20,6 +20,8 @@ public:
         int bestEndlessScore = 0;
         int endlessRuns = 0;
         int rescues = 0;
+        int vehiclesOwned = 0;
+        int upgrades = 0;  // levels bought over every owned vehicle
     };
 
     explicit AutoPlayer(double gameMinutes) : _limitSeconds(gameMinutes * 60.0) {}
@@ -43,6 +45,7 @@ private:
     };
     Step decide();
     Step inMenu();
+    Step inGarage();
     Step onDriveScreen();
     // The lowest unfinished open task, else the endless task when it is open or affordable, else 0.
     int nextTask() const;
@@ -52,7 +55,7 @@ private:
 
     static constexpr int kMaxRetries = 20;     // the same step failing in a row: the bot is lost
     static constexpr int kMaxRescues = 4;      // rescues in a row that did not get a drive through
-    static constexpr int kTasksBetweenEndless = 2;
+    static constexpr int kTasksBetweenEndless = 3;
 
     double _limitSeconds;
     double _startTime = -1;
@@ -66,6 +69,7 @@ private:
     int _failuresOfTask = 0;
     int _lastTask = 0;
     int _tasksSinceEndless = kTasksBetweenEndless;
+    int _boughtVehicle = 0;  // bought in this visit to the garage and not yet chosen to drive
     bool _finished = false;
     std::string _error;
 };

@@ -93,8 +93,8 @@ TEST_F(CommandLineTest, HostileInputEndsWithItsStatusAndAMessageByPath) {
     }
 }
 
-// The bot from a fresh start: it plays the guide through, finishes tasks, unlocks and plays the endless mode and logs no error; a
-// shorter run with the same seed makes the same decisions up to its end.
+// The bot from a fresh start: it plays the guide through, finishes tasks, unlocks and plays the endless mode, buys a second
+// vehicle and upgrades it, and logs no error; a shorter run with the same seed makes the same decisions up to its end.
 TEST_F(CommandLineTest, AutoplayFromAFreshStartPlaysTasksAndTheEndlessModeTheSameWayTwice) {
     auto decisions = [](const std::string& out) {
         std::string lines;
@@ -117,7 +117,12 @@ TEST_F(CommandLineTest, AutoplayFromAFreshStartPlaysTasksAndTheEndlessModeTheSam
             EXPECT_THAT(r.output, ::testing::HasSubstr("[Guide] complete"));
             EXPECT_THAT(r.output, ::testing::HasSubstr("endless: unlock with money"));
             EXPECT_THAT(r.output, ::testing::ContainsRegex("autoplay: 26\\.0 game minutes, tasks finished [4-9]/12, money [0-9]+, "
-                                                           "best endless score [1-9][0-9]*, endless runs [1-9]"));
+                                                           "best endless score [1-9][0-9]*, endless runs [1-9].*, "
+                                                           "vehicles owned 2, upgrades [1-9]"));
+            // The garage through its own widgets: browse to the vehicle on sale, buy it, drive it, then upgrade it.
+            EXPECT_THAT(r.output, ::testing::ContainsRegex("garage: buy the RapidResponse for [0-9]+ \\(money [0-9]+\\)"
+                                                           ".*garage: drive the RapidResponse from now on"
+                                                           ".*garage: upgrade the RapidResponse's [a-z]+ to level 1 for [0-9]+"));
         } else {
             const std::string part = decisions(r.output);
             ASSERT_FALSE(part.empty());
