@@ -2,6 +2,10 @@
 // and are picked up, and yet the scene grows only while a pool fills to its cap, and memory stays flat.
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include <fstream>
 #include <functional>
 
@@ -30,10 +34,16 @@ size_t liveNodes() {
 }
 
 long residentKb() {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed blocks in a quarantine that fills the resident set for minutes:
+    // what the game holds is its live heap.
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+#endif
 }
 
 struct Pools {
