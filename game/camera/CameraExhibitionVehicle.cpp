@@ -24,20 +24,53 @@ void CameraExhibitionVehicle::Init() {
 
 void CameraExhibitionVehicle::SetTarget(engine::Node* target, bool resetOriginalPos) {
     Target = target;
-    ViewDis = VIEW_DIS;
+    ViewDis = std::max(VIEW_DIS, FitDistance());
     if (!target || !_camera) return;
     const Vec3 t = target->position();
     if (resetOriginalPos) {
         OriginalPosition = t + Vec3(0, ViewDis, 0);
         node()->SetPosition(OriginalPosition);
         _camera->node()->SetPosition(t + InitDir * ViewDis);
+    } else {
+        // The angles stay; a target of another size may ask for another distance.
+        const Vec3 away = _camera->node()->position() - t;
+        _camera->node()->SetPosition(t + away * (ViewDis / std::max(away.Length(), 1e-4f)));
     }
-    _camera->node()->LookAt(t);
+    AimAtTarget();
     if (!_renderTexture) {
         _renderTexture = std::make_shared<engine::RenderTexture>(engine::Screen::width(), engine::Screen::height());
         _camera->targetTexture = _renderTexture;
     }
     OpenAutoFreeMove();
+}
+
+float CameraExhibitionVehicle::FitDistance() const {
+    if (TargetRadius <= 0 || !_camera) return 0;
+    const float tanV = std::tan(_camera->fieldOfView * 0.5f * engine::kDeg2Rad);
+    const float halfFree = std::min(tanV * FrameSize.y, tanV * _camera->aspect() * FrameSize.x);
+    return TargetRadius / std::sin(std::atan(halfFree));
+}
+
+Vec3 CameraExhibitionVehicle::AimPoint() const { return Target->position() + Vec3(0, TargetCenterHeight, 0); }
+
+void CameraExhibitionVehicle::AimAtTarget() {
+    engine::Node& cam = *_camera->node();
+    const Vec3 toTarget = AimPoint() - cam.position();
+    const float dist = toTarget.Length();
+    if (dist < 1e-4f) return;
+    const Vec3 d = toTarget / dist;
+    const float tanV = std::tan(_camera->fieldOfView * 0.5f * engine::kDeg2Rad);
+    const float x = (FramePoint.x * 2 - 1) * tanV * _camera->aspect();
+    const float y = (FramePoint.y * 2 - 1) * tanV;
+    const float n = std::sqrt(x * x + y * y + 1);
+    // The target lies along forward + x right + y up; right and up follow from forward, so a few rounds of
+    // solving forward from the last ones settle it.
+    Vec3 f = d;
+    for (int i = 0; i < 8; ++i) {
+        const Quat q = Quat::LookRotation(f);
+        f = (d * n - q * Vec3::right() * x - q * Vec3::up() * y).Normalized();
+    }
+    cam.SetRotation(Quat::LookRotation(f));
 }
 
 float CameraExhibitionVehicle::CameraProjectAngle() const {
@@ -81,7 +114,7 @@ void CameraExhibitionVehicle::PickNextMovePos() {
 void CameraExhibitionVehicle::LateUpdate() {
     if (!Target || !_camera) return;
     const float dt = engine::Time::deltaTime();
-    _camera->node()->LookAt(Target->position());
+    bool drift = IsOpenFreeMove;
     if (IsOpenShowAct) {
         _slowActLerpTime += dt;
         const float t = engine::Mathf::Clamp01(_slowActLerpTime / SLOW_ACT_TIME);
@@ -91,12 +124,14 @@ void CameraExhibitionVehicle::LateUpdate() {
         RotaHorzontialAngle(_slowActHorzontialAnglePercent);
         if (_slowActLerpTime > SLOW_ACT_TIME) IsOpenShowAct = false;
         if (_slowActVerticalAnglePercent >= SLOW_ACT_TO_FREE_MOVE || _slowActHorzontialAnglePercent >= SLOW_ACT_TO_FREE_MOVE)
-            return;
+            drift = false;
     }
-    if (IsOpenFreeMove) {
+    if (drift) {
         const Vec3 pos = node()->position();
         const float d = Vec3::Distance(pos, NextMovePos);
         node()->SetPosition(engine::Mathf::SmoothDamp(pos, NextMovePos, _freeMoveVelocity, d / FREE_MOVE_SPEED, dt));
         if (d < 0.1f) PickNextMovePos();
     }
+    // Aimed after the move, so the frame holds in the picture of this very frame.
+    AimAtTarget();
 }

@@ -33,6 +33,13 @@ public:
     engine::Vec3 NextMovePos;
     bool IsOpenFreeMove = false;
     bool IsOpenShowAct = false;
+    // The part of its view the page leaves free (centre and size, 0 to 1 from the bottom left), and the
+    // target's size: the camera keeps the target's centre at FramePoint and stands back past VIEW_DIS until
+    // a ball of TargetRadius fits in FrameSize.
+    engine::Vec2 FramePoint{0.5f, 0.5f};
+    engine::Vec2 FrameSize{1, 1};
+    float TargetRadius = 0;
+    float TargetCenterHeight = 0;  // the target's centre above its node
 
     static CameraExhibitionVehicle* BuildBind(engine::Node& root);
     void Init();
@@ -56,6 +63,10 @@ public:
 
 private:
     void PickNextMovePos();
+    engine::Vec3 AimPoint() const;
+    // Turns the camera, horizon level, so the target's centre sits at FramePoint.
+    void AimAtTarget();
+    float FitDistance() const;
 
     std::shared_ptr<engine::RenderTexture> _renderTexture;
     engine::Vec3 _freeMoveVelocity;

@@ -327,7 +327,7 @@ def cameras():
             {"type": "Camera", "fieldOfView": 60, "near": 0.3, "far": 560, "clearFlags": "Skybox", "cullingMask": WORLD}]}]})
     write("Camera/CameraExhibitionVehicle", {"name": "CameraExhibitionVehicle", "children": [
         {"name": "Camera", "components": [
-            {"type": "Camera", "fieldOfView": 40, "near": 0.3, "far": 560, "clearFlags": "Skybox",
+            {"type": "Camera", "fieldOfView": 55, "near": 0.3, "far": 560, "clearFlags": "Skybox",
              "cullingMask": ["Default", "ExhibitionVehicle", "Building", "Ground"]}]}]})
     # The map sees the city and the icons, never the vehicles' own bodies (their icons stand for them).
     mask = ["Default", "Building", "Ground", "MiniMap"]

@@ -73,6 +73,9 @@ def garage_page():
         # shades under the bottom controls and the right column, so texts stay legible over any street
         node("ShadeBottom", rect((0.5, 0), (0, 0), (1280, 290), (0.5, 0)), [img([0, 0, 0, 0.35], "UI/FadeUp", raycast=False)]),
         node("TouchRotaSpace", rect((0, 0), (0, 260), (840, 360), (0, 0)), [img([0, 0, 0, 0]), {"type": "PointerHandleEvent"}]),
+        # the free part of the page, between the arrows, above the price and left of the upgrade column: the
+        # showroom camera keeps the vehicle inside it
+        node("VehicleFrame", rect((0, 0), (420, 400), (640, 420))),
         spinner,
         button("BtnArrowLeft", rect((0, 0), (56, 400), (76, 120)), PANEL, [glyph("Txt", "\uf053", 40)]),
         button("BtnArrowRight", rect((0, 0), (784, 400), (76, 120)), PANEL, [glyph("Txt", "\uf054", 40)]),

@@ -7,8 +7,12 @@
 #include "engine/core/DebugState.h"
 #include "engine/core/Error.h"
 #include "engine/core/Node.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/camera/CameraExhibitionVehicle.h"
 #include "game/camera/CameraManager.h"
@@ -30,6 +34,7 @@
 #include "game/vehicle/VehicleShowPos.h"
 
 using CitySimulation::VehicleManager;
+using engine::Vec2;
 
 namespace {
 GarageSubDialog* g_current = nullptr;
@@ -57,6 +62,20 @@ bool Damaged(const VehicleInfo& info) {
 }
 
 void PlayClick() { UISounds::Instance()->PlaySound(UISoundType::BtnClick, 0); }
+
+// The world box around what a vehicle draws.
+engine::Bounds DrawnBounds(const engine::Node& vehicle) {
+    std::vector<engine::MeshRenderer*> parts;
+    vehicle.GetComponentsInChildren<engine::MeshRenderer>(parts);
+    engine::Bounds all{vehicle.position(), vehicle.position()};
+    for (engine::MeshRenderer* r : parts) {
+        if (!r->sharedMesh()) continue;
+        const engine::Bounds b = engine::Frustum::Transform(r->sharedMesh()->bounds(), r->node()->localToWorld());
+        all.min = {std::min(all.min.x, b.min.x), std::min(all.min.y, b.min.y), std::min(all.min.z, b.min.z)};
+        all.max = {std::max(all.max.x, b.max.x), std::max(all.max.y, b.max.y), std::max(all.max.z, b.max.z)};
+    }
+    return all;
+}
 }  // namespace
 
 GarageSubDialog::GarageSubDialog() { g_current = this; }
@@ -95,6 +114,7 @@ void GarageSubDialog::Init() {
     _touchRota = ExhibitionVehicleCameraControllar::BuildBind(*NeedNode(root, "TouchRotaSpace"));
     _touchRota->CloseController();
     _vehicleRenderTexture = Need<engine::RawImage>(root, "VehicleRenderTexture");
+    _vehicleFrame = NeedNode(root, "VehicleFrame");
     _loadingVehicle = NeedNode(root, "LoadingVehicle");
     _loadingAnim = _loadingVehicle->GetComponent<engine::Animation>();
 }
@@ -143,16 +163,25 @@ void GarageSubDialog::AfterHide() {
 
 void GarageSubDialog::RefreshExhibitionVehicle() {
     VehicleShowPos* showPos = PlayerData::Instance()->GetCityConfig()->CurVehicleShowPos();
+    VehicleData* vehicle = VehicleManager::Instance()->GetExhibitionVehicle(
+        _curPreviewVehicleId, [this] { OnLoadStart(); }, [this] { OnLoadCompelete(); });
+    vehicle->SetVisble(true);
+    if (showPos) showPos->SetVehiclePos(vehicle->node());
     CameraExhibitionVehicle* cam = CameraManager::Instance()->CameraExhibitionVehicle();
+    // The picture fills the page: the vehicle goes, whole, where the page leaves it free.
+    Vec2 corners[4];
+    engine::RectTransform::Of(_vehicleFrame.get())->GetScreenCorners(corners);
+    const Vec2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    cam->FramePoint = {(corners[0].x + corners[2].x) * 0.5f / screen.x, (corners[0].y + corners[2].y) * 0.5f / screen.y};
+    cam->FrameSize = {(corners[2].x - corners[0].x) / screen.x, (corners[2].y - corners[0].y) / screen.y};
+    const engine::Bounds drawn = DrawnBounds(*vehicle->node());
+    cam->TargetRadius = drawn.extents().Length();
+    cam->TargetCenterHeight = showPos ? drawn.center().y - showPos->node()->position().y : 0;
     cam->SetTarget(showPos ? showPos->node() : nullptr, !_haveDeployCameraPos);
     _haveDeployCameraPos = true;
     _vehicleRenderTexture->SetTexture(cam->RenderTexture());
     cam->OpenRender();
     cam->SetVisble(true);
-    VehicleData* vehicle = VehicleManager::Instance()->GetExhibitionVehicle(
-        _curPreviewVehicleId, [this] { OnLoadStart(); }, [this] { OnLoadCompelete(); });
-    vehicle->SetVisble(true);
-    if (showPos) showPos->SetVehiclePos(vehicle->node());
 }
 
 void GarageSubDialog::OnLoadStart() {

@@ -52,7 +52,7 @@ private:
     void OnLoadCompelete();
 
     engine::Ref<engine::Button> _btnArrowLeft, _btnArrowRight, _btnBuy, _btnRepair, _btnSelect, _btnStarDriver;
-    engine::Ref<engine::Node> _infoPrice, _starDriverPart, _loadingVehicle;
+    engine::Ref<engine::Node> _infoPrice, _starDriverPart, _loadingVehicle, _vehicleFrame;
     engine::Ref<engine::Text> _txtPriceTitle, _txtPriceValue, _txtStarDriver, _txtBtnStarDriver, _txtBtnBuy,
         _txtBtnRepair, _txtBtnSelect;
     engine::Ref<engine::RawImage> _vehicleRenderTexture;

@@ -89,3 +89,27 @@ TEST_F(ShowCamerasTest, ShowroomCameraOrbitsTiltsWithinLimitsAndCoastsToAStop) {
     EXPECT_FALSE(cam->IsOpenShowAct);
     EXPECT_NEAR(turnOver(0.5f), 0, 1e-4f);
 }
+
+TEST_F(ShowCamerasTest, ShowroomCameraKeepsTheVehicleAtItsFramePointWithTheHorizonLevel) {
+    Node* vehicle = Node::Create("Vehicle");
+    vehicle->SetPosition({5, 0, 5});
+    Node* rig = Node::Create("CameraExhibitionVehicle");
+    Node::Create("Camera", rig)->AddComponent<Camera>();
+    auto* cam = CameraExhibitionVehicle::BuildBind(*rig);
+    const Vec2 points[] = {{0.5f, 0.5f}, {0.33f, 0.56f}, {0.2f, 0.8f}, {0.8f, 0.25f}};
+    for (Vec2 at : points) {
+        cam->FramePoint = at;
+        cam->SetTarget(vehicle, true);
+        // After a turn and a tilt as well, since the camera aims again each frame.
+        for (int turned = 0; turned < 2; ++turned) {
+            const Vec3 seen = cam->Camera()->WorldToViewportPoint(vehicle->position());
+            EXPECT_NEAR(seen.x, at.x, 2e-3f) << at.x << "," << at.y << " turned " << turned;
+            EXPECT_NEAR(seen.y, at.y, 2e-3f) << at.x << "," << at.y << " turned " << turned;
+            EXPECT_GT(seen.z, 0);
+            EXPECT_NEAR(cam->Camera()->node()->right().y, 0, 1e-4f);
+            cam->RotaHorzontialAngle(0.2f);
+            cam->RotaVerticalAngle(-0.1f);
+            Step();
+        }
+    }
+}

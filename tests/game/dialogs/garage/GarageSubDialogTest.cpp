@@ -5,7 +5,10 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Frustum.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/camera/CameraExhibitionVehicle.h"
 #include "game/camera/CameraManager.h"
@@ -90,6 +93,59 @@ TEST_F(GarageTest, OpensOnTheDrivenVehicleOnTheTurntableAndBrowsesEveryVehicle) 
     EXPECT_TRUE(vm->DicExhibitionVehicleData.empty());
     EXPECT_FALSE(cam->node()->activeSelf());
     EXPECT_TRUE(vm->CurVehicleImpact()->IsOpenImpact);
+}
+
+namespace {
+struct ScreenBox {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    void Add(Vec2 p) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+};
+
+// Where a vehicle's meshes land on the screen through a camera: the corners of each mesh's box.
+ScreenBox Seen(const Node& vehicle, const Camera& cam) {
+    std::vector<MeshRenderer*> parts;
+    vehicle.GetComponentsInChildren<MeshRenderer>(parts);
+    ScreenBox box;
+    for (MeshRenderer* r : parts) {
+        const Bounds& b = r->sharedMesh()->bounds();
+        for (int c = 0; c < 8; ++c) {
+            const Vec3 local{c & 1 ? b.max.x : b.min.x, c & 2 ? b.max.y : b.min.y, c & 4 ? b.max.z : b.min.z};
+            const Vec3 s = cam.WorldToScreenPoint(r->node()->localToWorld().MultiplyPoint(local));
+            box.Add({s.x, s.y});
+        }
+    }
+    return box;
+}
+
+ScreenBox Covered(Node* widget) {
+    Vec2 corners[4];
+    RectTransform::Of(widget)->GetScreenCorners(corners);
+    ScreenBox box;
+    for (Vec2 c : corners) box.Add(c);
+    return box;
+}
+}  // namespace
+
+TEST_F(GarageTest, EveryVehicleIsFramedInTheFreePartOfThePage) {
+    Camera& cam = *CameraManager::Instance()->CameraExhibitionVehicle()->Camera();
+    const ScreenBox frame = Covered(Widget("VehicleFrame"));
+    const ScreenBox column = Covered(Widget("UpgradePart"));
+    ASSERT_LT(frame.maxX, column.minX);
+    for (bool first = true; first || Shown("BtnArrowRight"); first = false) {
+        if (!first) Click("BtnArrowRight");
+        Step();
+        VehicleData* shown = nullptr;
+        ASSERT_TRUE(vm->TryGetExhibitionVehicle(garage.CurPreviewVehicleId(), shown));
+        const ScreenBox seen = Seen(*shown->node(), cam);
+        SCOPED_TRACE(garage.CurPreviewVehicleId());
+        EXPECT_GE(seen.minX, frame.minX);
+        EXPECT_LE(seen.maxX, frame.maxX);
+        EXPECT_GE(seen.minY, frame.minY);
+        EXPECT_LE(seen.maxY, frame.maxY);
+    }
 }
 
 TEST_F(GarageTest, VehiclesTheTableKeepsOutOfBrowsingArePassedOver) {
