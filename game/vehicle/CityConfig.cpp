@@ -1,6 +1,7 @@
 // CityConfig.cpp -- collects the city's markers and answers where a vehicle may be parked or rescued to.
 #include "game/vehicle/CityConfig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -65,6 +66,18 @@ void CityConfig::LoadRescuePos() {
 VehicleShowPos* CityConfig::RandomVehiclePos() {
     if (VehicleShowPoss.empty()) throw engine::Error("VehicleShowPoss 为空");
     _curVehicleShowPos = VehicleShowPoss[engine::Random::Range(0, static_cast<int>(VehicleShowPoss.size()))];
+    return _curVehicleShowPos.get();
+}
+
+VehicleShowPos* CityConfig::RandomVehiclePosAwayFrom(const engine::Vec3& point, float clearance) {
+    auto clear = [&](const engine::Ref<VehicleShowPos>& p) {
+        return p && (p->ShowPosition() - point).SqrLength() > clearance * clearance;
+    };
+    const int count = static_cast<int>(std::count_if(VehicleShowPoss.begin(), VehicleShowPoss.end(), clear));
+    if (count == 0) return RandomVehiclePos();
+    int pick = engine::Random::Range(0, count);
+    for (const auto& p : VehicleShowPoss)
+        if (clear(p) && pick-- == 0) _curVehicleShowPos = p;
     return _curVehicleShowPos.get();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     VehicleShowPos* CurVehicleShowPos() const { return _curVehicleShowPos.get(); }
     // A uniformly drawn show position, kept as the current one; an error when there is none.
     VehicleShowPos* RandomVehiclePos();
+    // The same draw among the positions farther than clearance from a point (any position when none is).
+    VehicleShowPos* RandomVehiclePosAwayFrom(const engine::Vec3& point, float clearance);
     // Puts every street item back where the city placed it (items cleaned away stay away).
     void RecoverImpactItem();
     // The rescue point nearest to the vehicle (the first of equally near ones); with no points, the vehicle

@@ -133,7 +133,13 @@ void GarageSubDialog::AfterShow() {
     LanguageManager& lang = LanguageManager::Instance();
     _txtBtnBuy->SetText(lang.GetValue(1011006));
     _txtBtnStarDriver->SetText(lang.GetValue(1011007));
-    PlayerData::Instance()->GetCityConfig()->RandomVehiclePos();
+    // The showroom borrows a parking marker of the street: not the one the driven vehicle stands at, whose
+    // body would throw the showroom's vehicle out of the picture.
+    CityConfig* city = PlayerData::Instance()->GetCityConfig();
+    if (engine::Node* driven = VehicleManager::Instance()->CurDriveVehicleObj())
+        city->RandomVehiclePosAwayFrom(driven->position(), SHOWROOM_CLEARANCE);
+    else
+        city->RandomVehiclePos();
     SaveDataManager& save = SaveDataManager::Instance();
     _curPreviewVehicleId = save.CurDriveVehicleId();
     _listVehicleId = save.GetVehicleIdList();

@@ -23,6 +23,8 @@ class GarageSubDialog : public BaseSubDialog {
 public:
     static constexpr const char* ANIM_NAME_IN = "UI_MainMenu_Garage_In";
     static constexpr const char* ANIM_NAME_LOADING = "LoaingExhibitionVehicle";
+    // How far (m) the showroom's marker keeps from the driven vehicle.
+    static constexpr float SHOWROOM_CLEARANCE = 12;
 
     GarageSubDialog();
     ~GarageSubDialog() override;

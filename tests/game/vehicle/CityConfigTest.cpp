@@ -110,6 +110,29 @@ TEST_F(CityConfigTest, RandomVehiclePosDrawsEveryPositionAndKeepsTheLastAsCurren
     EXPECT_EQ(seen.size(), 4u);
 }
 
+TEST_F(CityConfigTest, RandomVehiclePosAwayFromAPointSkipsThePositionsNearItUnlessAllAre) {
+    for (int i = 0; i < 4; ++i) addShowPos(showFather, "P" + std::to_string(i), {float(i) * 20, 0, 0});
+    auto* config = root->AddComponent<CityConfig>();
+    struct Case {
+        Vec3 point;
+        float clearance;
+        std::set<std::string> drawn;
+    } cases[] = {
+        {{21, 0, 1}, 5, {"P0", "P2", "P3"}},          // the one at hand is passed over
+        {{30, 0, 0}, 12, {"P0", "P3"}},               // both neighbours of the point are
+        {{30, 0, 0}, 100, {"P0", "P1", "P2", "P3"}},  // all near: any of them
+    };
+    for (const Case& c : cases) {
+        std::set<std::string> seen;
+        for (int i = 0; i < 200; ++i) {
+            VehicleShowPos* p = config->RandomVehiclePosAwayFrom(c.point, c.clearance);
+            ASSERT_EQ(p, config->CurVehicleShowPos());
+            seen.insert(p->node()->name());
+        }
+        EXPECT_EQ(seen, c.drawn) << c.clearance;
+    }
+}
+
 TEST_F(CityConfigTest, RandomVehiclePosWithoutPositionsIsAnError) {
     auto* config = root->AddComponent<CityConfig>();
     try {

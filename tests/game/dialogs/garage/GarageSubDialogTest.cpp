@@ -23,7 +23,9 @@
 #include "game/save/SaveDataManager.h"
 #include "game/save/VehicleInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/vehicle/CityConfig.h"
 #include "game/vehicle/VehicleData.h"
+#include "game/vehicle/VehicleShowPos.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/render/Camera.h"
 #include "game/vehicle/VehicleImpact.h"
@@ -145,6 +147,25 @@ TEST_F(GarageTest, EveryVehicleIsFramedInTheFreePartOfThePage) {
         EXPECT_LE(seen.maxX, frame.maxX);
         EXPECT_GE(seen.minY, frame.minY);
         EXPECT_LE(seen.maxY, frame.maxY);
+    }
+}
+
+TEST_F(GarageTest, TheShowroomNeverTakesTheMarkerTheDrivenVehicleStandsAt) {
+    // A second marker; the driven vehicle parks at the first, as the city start and a return from a task
+    // park it. A showroom vehicle put there would be thrown off the turntable by the driven one.
+    Node* second = Node::Create("Show2", Node::Create("VehicleShowPos"));
+    second->SetPosition({60, 0.2f, 10});
+    CityConfig* city = PlayerData::Instance()->GetCityConfig();
+    city->VehicleShowPoss.emplace_back(second->AddComponent<VehicleShowPos>());
+    Vehicle()->SetPosition(city->VehicleShowPoss[0]->ShowPosition());
+    for (int open = 0; open < 12; ++open) {
+        garage.Hide();
+        garage.ShowByAnim();
+        Step();
+        VehicleData* shown = nullptr;
+        ASSERT_TRUE(vm->TryGetExhibitionVehicle(1001, shown));
+        EXPECT_EQ(city->CurVehicleShowPos()->node(), second);
+        EXPECT_LT(Vec3::Distance(shown->node()->position(), second->position()), 0.5f);
     }
 }
 
