@@ -59,8 +59,9 @@ def garage_page():
         button("BtnGetStarDriverPermission", rect((0.5, 0), (0, -4), (330, 40), (0.5, 0)), ORANGE,
                [label("TxtBtn", "", 22)])])
     buttons = node("ButtonPart", rect((0, 0), (420, 72), (700, 80)), [], [
-        button("BtnRepair", rect((0.5, 0.5), (-120, 0), (220, 72)), GREEN, [label("TxtBtn", "", 28)]),
-        button("BtnSelect", rect((0.5, 0.5), (120, 0), (220, 72)), ACCENT, [label("TxtBtn", "", 28)]),
+        # wide enough for the longest caption in either language on one line ("No repair needed")
+        button("BtnRepair", rect((0.5, 0.5), (-145, 0), (270, 72)), GREEN, [label("TxtBtn", "", 28)]),
+        button("BtnSelect", rect((0.5, 0.5), (145, 0), (270, 72)), ACCENT, [label("TxtBtn", "", 28)]),
         button("BtnBuy", rect((0.5, 0.5), (0, 0), (260, 72)), ORANGE, [label("TxtBtn", "", 30)])])
     upgrades = node("UpgradePart", rect((1, 0), (-24, 30), (396, 468), (1, 0)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
         upgrade_row("BtnUpgradePower", -12), upgrade_row("BnUpgradeControl", -162),

@@ -9,6 +9,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGeometry.h"
 #include "engine/ui/Text.h"
 #include "game/camera/CameraExhibitionVehicle.h"
 #include "game/camera/CameraManager.h"
@@ -166,6 +167,35 @@ TEST_F(GarageTest, TheShowroomNeverTakesTheMarkerTheDrivenVehicleStandsAt) {
         ASSERT_TRUE(vm->TryGetExhibitionVehicle(1001, shown));
         EXPECT_EQ(city->CurVehicleShowPos()->node(), second);
         EXPECT_LT(Vec3::Distance(shown->node()->position(), second->position()), 0.5f);
+    }
+}
+
+TEST_F(GarageTest, EveryCaptionOfThePageFitsOnOneLineInBothLanguages) {
+    const struct {
+        const char* path;
+        std::vector<int> texts;
+    } captions[] = {
+        {"ButtonPart/BtnRepair/TxtBtn", {1011004, 1011012}},
+        {"ButtonPart/BtnSelect/TxtBtn", {1011005, 1011013}},
+        {"ButtonPart/BtnBuy/TxtBtn", {1011006}},
+        {"StarDriverPart/BtnGetStarDriverPermission/TxtBtn", {1011007}},
+        {"InfoPrice/TxtTitle", {1011008, 1011009}},
+        {"UpgradePart/BtnUpgradePower/TxtName", {1011001}},
+        {"UpgradePart/BnUpgradeControl/TxtName", {1011002}},
+        {"UpgradePart/BtnUpgradeDurable/TxtName", {1011003}},
+    };
+    UiDrawList list;
+    UiGeometry geo(list);
+    for (LanguageType language : {LanguageType::Chinese, LanguageType::English}) {
+        LanguageManager::Instance().ChangeLanguageType(language);
+        for (const auto& c : captions) {
+            Text* t = Widget(c.path)->GetComponent<Text>();
+            for (int id : c.texts) {
+                t->SetText(Txt(id));
+                t->Populate(geo, RectTransform::Of(t->node())->rect());
+                EXPECT_EQ(t->lineCount(), 1) << c.path << ": " << Txt(id);
+            }
+        }
     }
 }
 
