@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/config/FxConfigContent.h"
 #include "game/props/FxControlManager.h"
+#include "game/save/PlayerPrefsTools.h"
 
 void FxObject::Init(const FxConfigContent& content) {
     _id = content.Id;
@@ -17,6 +18,18 @@ void FxObject::Init(const FxConfigContent& content) {
     }
     _playTime = 0;
     _originalLocalScale = node()->localScale();
+    std::vector<engine::AudioSource*> sounds;
+    node()->GetComponentsInChildren<engine::AudioSource>(sounds, true);
+    _sounds.assign(sounds.begin(), sounds.end());
+    OnSoundSwitchChange();
+    PlayerPrefsTools::ChangeSoundSwitchEvent.Unbind(this, &FxObject::OnSoundSwitchChange);
+    PlayerPrefsTools::ChangeSoundSwitchEvent.Bind(this, &FxObject::OnSoundSwitchChange);
+}
+
+void FxObject::OnSoundSwitchChange() {
+    const bool on = PlayerPrefsTools::SoundSwitchIsOn();
+    for (auto& s : _sounds)
+        if (s) s->mute = !on;
 }
 
 void FxObject::play() {
@@ -61,6 +74,7 @@ void FxObject::Update() {
 }
 
 void FxObject::OnDestroy() {
+    PlayerPrefsTools::ChangeSoundSwitchEvent.Unbind(this, &FxObject::OnSoundSwitchChange);
     // Destroyed with the node it was attached to: the manager forgets it rather than hold a dead entry.
     if (FxControlManager::Exists()) FxControlManager::Instance()->Forget(this);
 }

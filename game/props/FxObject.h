@@ -1,5 +1,8 @@
 // FxObject.h -- one pooled effect instance: its particle system, in-use flag and play time.
 #pragma once
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -17,7 +20,8 @@ public:
     void SetPlayTime(float t) { _playTime = t; }
     bool IsPlaying() const { return _particleSystem && _particleSystem->isPlaying(); }
 
-    // Takes the particle system, loops it as the record says, stops and hides it.
+    // Takes the particle system, loops it as the record says, stops and hides it; its sounds follow the
+    // sound switch from then on.
     void Init(const FxConfigContent& content);
     void PlayInWorldPos(const engine::Vec3& pos);
     void PlayInLoaclPos(engine::Node* father, const engine::Vec3& localPos);
@@ -32,7 +36,9 @@ public:
 
 private:
     void play();
+    void OnSoundSwitchChange();
 
+    std::vector<engine::Ref<engine::AudioSource>> _sounds;
     int _id = 0;
     engine::Ref<engine::ParticleSystem> _particleSystem;
     bool _isInUse = false;

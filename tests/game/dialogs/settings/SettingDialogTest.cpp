@@ -15,10 +15,14 @@
 #include "game/dialogs/settings/AboutUsDialog.h"
 #include "game/dialogs/settings/RedeemDialog.h"
 #include "game/dialogs/settings/SettingDialog.h"
+#include "game/props/FireHydrant.h"
+#include "game/props/FxControlManager.h"
+#include "game/props/FxObject.h"
 #include "game/save/PlayerPrefsTools.h"
 #include "game/save/SaveDataManager.h"
 #include "game/sound/BgmSounds.h"
 #include "game/sound/SoundLoader.h"
+#include "game/sound/UISounds.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/controls/DriveWorld.h"
 
@@ -84,6 +88,34 @@ TEST_F(SettingDialogTest, SoundSwitchedOffIsKeptOnlyBySaveAndThenMutesMusicAndEf
     Click(Settings(), "Window/SettingMusic/BtnMusic");
     Click(Settings(), "Window/BtnSave");
     EXPECT_FALSE(music->mute);
+}
+
+TEST_F(SettingDialogTest, TheSavedSoundSwitchMutesAndUnmutesEveryMusicAndEffectPlayer) {
+    BgmSounds::Instance()->PlayMainMenuBgm();
+    UISounds::Instance()->PlaySound(UISoundType::BtnClick, 0);
+    FxObject* water = FxControlManager::Instance()->PlayFx(FireHydrant::WATER_FX_ID, Vec3{3, 0, 3});
+    ASSERT_NE(water, nullptr);
+    // Every player there is: the music, the interface sounds, the vehicle's engine, tyres, knocks and siren,
+    // a hydrant's water jet; and a jet started while the sound is off.
+    auto players = [&](FxObject* later) {
+        std::vector<AudioSource*> all{BgmSounds::Instance()->Loader()->GetAudioSource(BgmSounds::MAIN_MENU_BGM_ID)};
+        for (Node* n : {UISounds::Instance()->node(), Vehicle(), water->node(), later ? later->node() : nullptr})
+            if (n) n->GetComponentsInChildren<AudioSource>(all, true);
+        return all;
+    };
+    ASSERT_GE(players(nullptr).size(), 6u);
+    auto saveSound = [&] {
+        Open();
+        Click(Settings(), "Window/SettingMusic/BtnMusic");
+        Click(Settings(), "Window/BtnSave");
+        RunSeconds(0.5f);
+    };
+    saveSound();
+    FxObject* later = FxControlManager::Instance()->PlayFx(FireHydrant::WATER_FX_ID, Vec3{9, 0, 3});
+    ASSERT_NE(later, water);
+    for (AudioSource* s : players(later)) EXPECT_TRUE(s->mute) << s->node()->Path();
+    saveSound();
+    for (AudioSource* s : players(later)) EXPECT_FALSE(s->mute) << s->node()->Path();
 }
 
 TEST_F(SettingDialogTest, SteeringModeIsStoredOnSaveAndTheDrivingScreenShowsItsWidget) {
