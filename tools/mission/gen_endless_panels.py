@@ -45,19 +45,20 @@ def task_info_panel():
 
 
 def mission_info_panel():
-    # Below the driving screen's top bar; touches pass through to the driving screen.
+    # In the left column under the pause and rescue buttons, as the normal task's overlay: the centre above
+    # the vehicle is where the chase view shows the guidance arrow. Touches pass through to the driving screen.
     return node("EndlessPickPatientMissionInfoPanel", rect(stretch=True),
                 [{"type": "CanvasGroup", "blocksRaycasts": False}, anim("UI_ModeInfo_In", "UI_ModeInfo_Out")], [
-        node("InfoTime", rect((0.5, 1), (0, -148), (460, 76)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
-            node("UITitle", rect((0.5, 1), (0, -22), (440, 40)), [], [
-                icon("Icon", ICON_CLOCK, rect((0, 0.5), (70, 0), (36, 36)), 28),
-                node("TxtTime", rect((0.5, 0.5), (14, 0), (320, 40)), [text("", 30)])]),
-            node("UIProgBar", rect((0.5, 0), (0, 16), (420, 12)), [img([0, 0, 0, 0.35], raycast=False)], [
+        node("InfoTime", rect((0, 1), (16, -100), (360, 76), (0, 1)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
+            node("UITitle", rect((0.5, 1), (0, -22), (340, 40)), [], [
+                icon("Icon", ICON_CLOCK, rect((0, 0.5), (30, 0), (36, 36)), 28),
+                node("TxtTime", rect((0.5, 0.5), (16, 0), (280, 40)), [text("", 30)])]),
+            node("UIProgBar", rect((0.5, 0), (0, 16), (320, 12)), [img([0, 0, 0, 0.35], raycast=False)], [
                 node("BarLeft", fill_rect((0, 0), (0.5, 1)), [img(ORANGE, raycast=False, imageType="Filled",
                                                                fillMethod="Horizontal", fillOrigin=1, fillAmount=1)]),
                 node("BarRight", fill_rect((0.5, 0), (1, 1)), [img(ORANGE, raycast=False, imageType="Filled",
                                                                 fillMethod="Horizontal", fillOrigin=0, fillAmount=1)])])]),
-        node("InfoTarget", rect((0.5, 1), (0, -222), (300, 60)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
+        node("InfoTarget", rect((0, 1), (16, -184), (360, 60), (0, 1)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
             icon("Icon", ICON_TROPHY, rect((0, 0.5), (34, 0), (36, 36)), 26, GOLD),
             node("TxtScoreTitle", rect((0, 0.5), (60, 0), (120, 44), (0, 0.5)), [text("", 24, "MiddleLeft", SOFT)]),
             node("TxtScore", rect((1, 0.5), (-20, 0), (110, 48), (1, 0.5)), [text("0", 36, "MiddleRight", GOLD)])])])

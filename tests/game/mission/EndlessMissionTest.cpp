@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/config/ContentManager.h"
@@ -86,6 +89,39 @@ TEST_F(EndlessMissionTest, StartsAtTheHospitalOffersARingOnePatientAndCountsDown
     char shown[16];
     std::snprintf(shown, sizeof shown, "%.1f", m->CountDown);
     EXPECT_EQ(t->text(), LanguageManager::Instance().GetValueToFormat(1019001, {shown}));
+}
+
+TEST_F(EndlessMissionTest, TheRunOverlayLeavesTheGuidanceArrowInSightOfTheChaseView) {
+    EndlessPickPatientMission* m = EnterEndless();
+    ASSERT_NE(m, nullptr);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(EndlessPickPatientMissionInfoDialog::Instance().IsVisble());
+    const engine::Camera* chase = engine::Camera::main();
+    ASSERT_NE(chase, nullptr);
+    // The screen box of the arrow's meshes, seen from the chase camera.
+    std::vector<engine::MeshRenderer*> parts;
+    m->Job->TaskArrowObj->TaskArrow->node()->GetComponentsInChildren<engine::MeshRenderer>(parts);
+    ASSERT_FALSE(parts.empty());
+    engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (engine::MeshRenderer* r : parts) {
+        const auto& b = r->sharedMesh()->bounds();
+        for (int c = 0; c < 8; ++c) {
+            const engine::Vec3 corner{c & 1 ? b.max.x : b.min.x, c & 2 ? b.max.y : b.min.y, c & 4 ? b.max.z : b.min.z};
+            const engine::Vec3 s = chase->WorldToScreenPoint(r->node()->localToWorld().MultiplyPoint(corner));
+            lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+            hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+        }
+    }
+    EXPECT_GT(lo.x, 0);
+    EXPECT_LT(hi.x, 1280);
+    EXPECT_GT(lo.y, 0);
+    EXPECT_LT(hi.y, 720);
+    for (const char* part : {"InfoTime", "InfoTarget"}) {
+        engine::Vec2 c[4];
+        engine::RectTransform::Of(EndlessPickPatientMissionInfoDialog::Instance().PanelGo()->Find(part))->GetScreenCorners(c);
+        const bool apart = c[2].x < lo.x || c[0].x > hi.x || c[2].y < lo.y || c[0].y > hi.y;
+        EXPECT_TRUE(apart) << part << " covers the arrow at " << lo.x << "," << lo.y << " .. " << hi.x << "," << hi.y;
+    }
 }
 
 TEST_F(EndlessMissionTest, StoppingAtThePatientTreatsAndTwoOnBoardAreDeliveredInOneVisit) {
