@@ -19,9 +19,12 @@
 #include "engine/platform/FileIO.h"
 #include "engine/platform/HostLink.h"
 #include "engine/render/Screen.h"
+#include "game/camera/CameraFollowDrive.h"
+#include "game/camera/CameraManager.h"
 #include "game/config/UtilsTools.h"
 #include "game/dialogs/minigame/MedicalMiniGameDialog.h"
 #include "game/minigame/TreatmentAutoPlayer.h"
+#include "game/vehicle/VehicleManager.h"
 
 namespace app {
 using namespace engine;
@@ -185,6 +188,12 @@ std::string parseCollect(const std::string&, const std::string& rest, std::vecto
     return "";
 }
 
+std::string parsePlace(const std::string&, const std::string& rest, std::vector<std::string>& args) {
+    args = words(rest);
+    if (args.size() != 3 || !std::all_of(args.begin(), args.end(), isSigned)) return "place needs x, z and a heading";
+    return "";
+}
+
 std::string parseNothing(const std::string& cmd, const std::string& rest, std::vector<std::string>&) {
     return rest.empty() ? "" : cmd + " takes no argument";
 }
@@ -221,6 +230,7 @@ const std::vector<ScriptCommand>& ScriptRunner::Commands() {
         {"treat", parseTreat, &ScriptRunner::runTreat},
         {"drive-to-aim", parseDriveToAim, &ScriptRunner::runDriveToAim},
         {"collect", parseCollect, &ScriptRunner::runCollect},
+        {"place", parsePlace, &ScriptRunner::runPlace},
         {"recording", parseRecorded, &ScriptRunner::runRecorded},
         {"at", parseRecorded, &ScriptRunner::runRecorded},
         {"dt", parseRecorded, &ScriptRunner::runRecorded},
@@ -435,6 +445,21 @@ bool ScriptRunner::runCollect(const ScriptLine& l) {
     }
     driving_ = true;
     return false;
+}
+
+// As the rescue puts the vehicle on a rescue point: stopped in P, upright, the chase camera behind it.
+bool ScriptRunner::runPlace(const ScriptLine& l) {
+    auto* vm = CitySimulation::VehicleManager::Instance();
+    Node* vehicle = vm->CurDriveVehicleObj();
+    if (!vehicle) {
+        fail(l, "no vehicle is driven");
+        return false;
+    }
+    vm->StopCurVehicleToGearP();
+    vehicle->SetRotation(Quat::Euler(0, std::strtof(l.args[2].c_str(), nullptr), 0));
+    vehicle->SetPosition({std::strtof(l.args[0].c_str(), nullptr), 0.5f, std::strtof(l.args[1].c_str(), nullptr)});
+    CameraManager::Instance()->CameraFollowDrive()->ResetCameraPosToLookVehicle();
+    return true;
 }
 
 // A recording's lines feed the input as it was fed when the run was recorded.

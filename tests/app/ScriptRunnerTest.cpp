@@ -29,6 +29,8 @@ TEST_F(ScriptRunnerTest, MalformedLinesAreErrorsNamingTheirLine) {
         {"drag A/B 10\n", "s.txt:1: drag needs a widget path and two pixel distances"},
         {"drag A/B 10 x\n", "s.txt:1: drag needs a widget path and two pixel distances"},
         {"dump now\n", "s.txt:1: dump takes no argument"},
+        {"place 10 20\n", "s.txt:1: place needs x, z and a heading"},
+        {"place 10 north 90\n", "s.txt:1: place needs x, z and a heading"},
         {"frames 1\ntap \t\n", "s.txt:2: tap needs a widget path"},
         {"wait-until scene\n", "s.txt:1: wait-until needs a key, a value and an optional timeout"},
         {"wait-until scene 2 5 extra\n", "s.txt:1: wait-until needs a key, a value and an optional timeout"},

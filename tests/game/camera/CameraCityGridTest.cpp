@@ -1,5 +1,8 @@
 // CameraCityGridTest.cpp -- the ambulance drives every street of the city once, each with a turn at its far end,
-// and the chase camera is never inside a building, the city wall or the ground in any frame.
+// and the chase camera is never inside a building, the city wall or the ground in any frame; and through the
+// narrowest gap between buildings it stays out of the walls and keeps the whole vehicle in view.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -7,6 +10,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraFollowDrive.h"
@@ -81,6 +85,50 @@ std::vector<std::vector<Vec2>> EveryStreet(const RoadGrid& g) {
 }
 }  // namespace
 
+namespace {
+// The narrowest passage between two buildings that a vehicle of that width fits through with nothing standing in
+// it: its two ends on the centre line, along the passage.
+struct Gap {
+    float width = 1e9f;
+    Vec2 from, to;
+};
+Gap NarrowestGap(const std::vector<Solid>& solids, float vehicleWidth) {
+    struct Box {
+        float x0, x1, z0, z1;
+    };
+    std::vector<Box> boxes;
+    for (const Solid& s : solids) {
+        const Vec3 c = s.node->TransformPoint(s.centre), h = Vec3::Scale(s.half, s.node->lossyScale());
+        if (c.y + h.y < 0.5f) continue;  // the ground, pads and kerbs a wheel rolls over
+        boxes.push_back({c.x - h.x, c.x + h.x, c.z - h.z, c.z + h.z});
+    }
+    auto clear = [&](const Box& r, size_t a, size_t b) {
+        for (size_t k = 0; k < boxes.size(); ++k)
+            if (k != a && k != b && boxes[k].x0 < r.x1 && boxes[k].x1 > r.x0 && boxes[k].z0 < r.z1 && boxes[k].z1 > r.z0)
+                return false;
+        return true;
+    };
+    Gap best;
+    for (size_t a = 0; a < boxes.size(); ++a)
+        for (size_t b = 0; b < boxes.size(); ++b) {
+            const Box &p = boxes[a], &q = boxes[b];
+            const float alongZ = std::min(p.z1, q.z1) - std::max(p.z0, q.z0);  // side by side in x
+            const float alongX = std::min(p.x1, q.x1) - std::max(p.x0, q.x0);  // one north of the other
+            if (alongZ > 3 && q.x0 - p.x1 > vehicleWidth && q.x0 - p.x1 < best.width &&
+                clear({p.x1, q.x0, std::max(p.z0, q.z0), std::min(p.z1, q.z1)}, a, b)) {
+                const float x = (p.x1 + q.x0) / 2;
+                best = {q.x0 - p.x1, {x, std::max(p.z0, q.z0)}, {x, std::min(p.z1, q.z1)}};
+            }
+            if (alongX > 3 && q.z0 - p.z1 > vehicleWidth && q.z0 - p.z1 < best.width &&
+                clear({std::max(p.x0, q.x0), std::min(p.x1, q.x1), p.z1, q.z0}, a, b)) {
+                const float z = (p.z1 + q.z0) / 2;
+                best = {q.z0 - p.z1, {std::max(p.x0, q.x0), z}, {std::min(p.x1, q.x1), z}};
+            }
+        }
+    return best;
+}
+}  // namespace
+
 TEST_F(CameraCityGridTest, NeverInsideABuildingTheWallOrTheGroundOnAnyStreet) {
     ASSERT_GT(solids.size(), 600u);
     const VehicleContent& content = UtilsTools::FindVehicleContent(1001);
@@ -119,4 +167,54 @@ TEST_F(CameraCityGridTest, NeverInsideABuildingTheWallOrTheGroundOnAnyStreet) {
     }
     EXPECT_EQ(inside, 0);
     std::printf("%d frames over 16 streets, camera inside a solid in %d\n", frames, inside);
+}
+
+TEST_F(CameraCityGridTest, ThroughTheNarrowestGapTheCameraStaysOutOfTheWallsAndSeesTheWholeVehicle) {
+    const VehicleContent& content = UtilsTools::FindVehicleContent(1001);
+    Node* rigNode = engine::Instantiate(*engine::LoadPrefab("Camera/CameraDriveFollow"));
+    CameraFollowDrive* chase = CameraFollowDrive::BuildBind(*rigNode);
+    Node* vehicle = engine::Instantiate(*engine::LoadPrefab(content.PrefabPath));
+    // The body's box: its width sets which gaps it fits through, its corners must all stay in view.
+    const auto* body = vehicle->Find("Collider")->GetComponent<engine::BoxCollider>();
+    const Vec3 half = body->size() * 0.5f;
+    const Gap gap = NarrowestGap(solids, body->size().x + 0.6f);
+    ASSERT_LT(gap.width, 20.0f) << "no passage narrower than a street";
+    std::printf("narrowest gap %.2f m wide, from (%.1f, %.1f) to (%.1f, %.1f)\n", gap.width, gap.from.x, gap.from.y,
+                gap.to.x, gap.to.y);
+    // From 12 m before the gap to 12 m past it, along its centre line.
+    const Vec2 dir = (gap.to - gap.from) * (1 / (gap.to - gap.from).Length());
+    const Vec2 start = gap.from - dir * 12, end = gap.to + dir * 12;
+    vehicle->SetPositionAndRotation({start.x, 0.3f, start.y}, engine::Quat::LookRotation(Vec3(dir.x, 0, dir.y), Vec3::up()));
+    auto* controller = vehicle->GetComponent<engine::VehicleController>();
+    chase->ChangeTarget(controller, UtilsTools::FindCameraViewConfigContent(content.CameraConfigId));
+    const PathDriver driver({start, end});
+    const float length = (end - start).Length();
+    const uint32_t walls = engine::Layers::Mask(GameLayers::Building);
+    int frames = 0, inside = 0, hidden = 0;
+    for (; frames < 60 * 30; ++frames) {
+        driver.Drive(*controller, 4);
+        Step();
+        const engine::Camera& camera = *chase->Camera();
+        const Vec3 cam = camera.node()->position();
+        if (const Solid* s = Inside(cam); s && inside++ < 3)
+            ADD_FAILURE() << "camera at (" << cam.x << ", " << cam.y << ", " << cam.z << ") inside " << s->node->Path();
+        // Every corner of the body on the screen, with no wall between it and the camera.
+        for (int k = 0; k < 8; ++k) {
+            const Vec3 local = body->center() + Vec3(k & 1 ? half.x : -half.x, k & 2 ? half.y : -half.y, k & 4 ? half.z : -half.z);
+            const Vec3 corner = body->node()->TransformPoint(local);
+            const Vec3 view = camera.WorldToViewportPoint(corner), ray = corner - cam;
+            const bool onScreen = view.z > 0 && view.x >= 0 && view.x <= 1 && view.y >= 0 && view.y <= 1;
+            const bool blocked = engine::Physics::Raycast(cam, ray.Normalized(), ray.Length() - 0.05f, walls, false).has_value();
+            if ((!onScreen || blocked) && hidden++ < 3)
+                ADD_FAILURE() << "frame " << frames << ": corner " << k << (onScreen ? " behind a wall" : " off the screen");
+        }
+        const Vec3 p = vehicle->position();
+        if (driver.Progress({p.x, p.z}) > length - 3) break;
+    }
+    const Vec3 p = vehicle->position();
+    EXPECT_GT(driver.Progress({p.x, p.z}), length - 3) << "the drive through the gap stopped short";
+    EXPECT_EQ(inside, 0);
+    EXPECT_EQ(hidden, 0);
+    std::printf("%d frames through the gap: camera inside a solid in %d, a corner of the vehicle hidden %d times\n",
+                frames, inside, hidden);
 }
