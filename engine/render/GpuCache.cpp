@@ -112,11 +112,12 @@ uint32_t GpuCache::TextureFor(const TextureBase& texture) {
         glBindTexture(GL_TEXTURE_2D, e.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
-        // Repeating surfaces (roads, walls) are seen at a slant: mipmaps keep them calm in the distance.
+        // Repeating surfaces (roads, walls) are seen at a slant: mipmaps keep them calm in the distance. One
+        // level a pixel, not a blend of two: half the texture reads of a software rasteriser, the same to the eye.
         const bool mips = t.repeat && !t.filterPoint;
         if (mips) glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        t.filterPoint ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
+                        t.filterPoint ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.filterPoint ? GL_NEAREST : GL_LINEAR);
         const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
