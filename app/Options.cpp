@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/render/DynamicResolution.h"
+
 namespace app {
 
 const char* Usage() {
@@ -17,6 +19,7 @@ const char* Usage() {
            "  --script F         play a script of user actions, then stop\n"
            "  --record F         write every input with its frame to F, a script that replays the run\n"
            "  --autoplay [MIN]   the game plays itself for MIN game minutes (default 10), then stops\n"
+           "  --render-scale S   the 3D view's resolution: a fixed share of the window's (0.5 to 1), or auto\n"
            "  --host-console     read host-app messages (\"GetAndroidMsg KEY\", \"CustomReward MSG\") from stdin\n"
            "  --check-content    validate tables, texts, positions and resources, then stop\n"
            "  --help             this text\n";
@@ -80,6 +83,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             if (i + 1 < argc && argv[i + 1][0] != '-') {
                 if (!parseNumber(argv[++i], a, n)) return std::nullopt;
                 o.autoplayMinutes = static_cast<double>(n);
+            }
+        } else if (a == "--render-scale") {
+            if (!(v = needValue(i, a))) return std::nullopt;
+            o.renderScale = engine::DynamicResolution::Parse(v);
+            if (!o.renderScale) {
+                error = std::string(a) + " needs auto or a scale from 0.5 to 1, not '" + v + "'";
+                return std::nullopt;
             }
         } else if (a == "--host-console") {
             o.hostConsole = true;

@@ -13,6 +13,7 @@ struct Options {
     std::string dataDir, assetsDir, scriptFile, recordFile;
     static constexpr double kDefaultAutoplayMinutes = 10;
     std::optional<double> autoplayMinutes;  // set: the bot plays
+    std::optional<float> renderScale;  // the 3D view's: 0 dynamic, else fixed
     bool hostConsole = false;
     bool checkContent = false;
     bool help = false;

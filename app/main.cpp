@@ -20,6 +20,8 @@
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/HostLink.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/DynamicResolution.h"
 #include "game/flow/GameBoot.h"
 
 namespace {
@@ -68,6 +70,12 @@ int run(int argc, char** argv) {
             return 2;
         }
     }
+
+    // The 3D view's scale: the command line's, else the settings' ("RenderScale" in percent, 0 or none for
+    // dynamic). A script draws at full scale unless told otherwise: its pictures never depend on the machine.
+    DynamicResolution::Set(opts->renderScale ? *opts->renderScale
+                           : script          ? 1.0f
+                                             : static_cast<float>(PlayerPrefs::GetInt("RenderScale", 0)) / 100);
 
     // A window when there is a display and not asked otherwise; headless by itself without one.
     bool headless = opts->headless || opts->checkContent || !BackendFactory::DisplayAvailable();

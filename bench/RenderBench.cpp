@@ -1,5 +1,6 @@
 // RenderBench.cpp -- frame cost in a real window (Mesa llvmpipe under Xvfb): a synthetic city and the game's city.
 // Run: xvfb-run -s "-screen 0 1280x720x24" build/rd_bench --benchmark_filter=Render
+// (the street view twice: at full resolution, and ...Dynamic with the dynamic resolution on)
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -18,6 +19,7 @@
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/DataDir.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DynamicResolution.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -76,9 +78,9 @@ std::shared_ptr<Material> colour(float r, float g, float b) {
 }
 
 // Whole frames (game, render, present) and the render part alone, over 300 frames; median and 90th percentile.
-void measure(benchmark::State& state, SdlWindowBackend& w) {
+void measure(benchmark::State& state, SdlWindowBackend& w, int warmUpFrames = 30) {
     std::vector<double> frame, draw, present;
-    for (int i = 0; i < 30; ++i) Application::Frame(1.0f / 60.0f);  // warm up: uploads, batches
+    for (int i = 0; i < warmUpFrames; ++i) Application::Frame(1.0f / 60.0f);  // warm up: uploads, batches
     const double cpu0 = processCpuMs(), main0 = threadCpuMs();
     for (int i = 0; i < 300; ++i) {
         auto t0 = Clock::now();
@@ -110,6 +112,7 @@ void measure(benchmark::State& state, SdlWindowBackend& w) {
     state.counters["static_batches"] = st.staticBatchesDrawn;
     state.counters["dynamic_drawn"] = st.renderersDrawn;
     state.counters["culled"] = st.culled;
+    state.counters["scale"] = st.scale;
 }
 
 void BM_RenderSyntheticCity(benchmark::State& state) {
@@ -213,22 +216,32 @@ void BM_RenderGameCity(benchmark::State& state) {
 BENCHMARK(BM_RenderGameCity)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Down the street from the hospital at a chase camera's height, far into the city: the game's cameras
-// are switched off and one camera draws the whole view (the UI stays).
-void BM_RenderGameCityStreet(benchmark::State& state) {
+// are switched off and one camera draws the whole view (the UI stays). At full resolution, or with the
+// dynamic resolution, given frames enough to settle first.
+void renderStreet(benchmark::State& state, bool dynamic) {
     auto data = std::filesystem::temp_directory_path() / "rd-bench-data";
     SdlWindowBackend* w = bootToCity(state, data);
     if (!w) return;
     std::vector<Camera*> game(Camera::allCameras().begin(), Camera::allCameras().end());
     for (Camera* c : game)
         if (c->cullingMask & ~Layers::Mask(GameLayers::UI)) c->SetEnabled(false);
+    // The start screen's picture of its own (now switched off) camera would cover the window: hidden, so the
+    // street is what is seen.
+    for (Scene* scene : {SceneManagerEngine::persistentScene(), SceneManagerEngine::activeScene()})
+        if (Node* ui = scene ? scene->FindRoot("UICanvas") : nullptr)
+            if (Node* picture = ui->Find("StartPanel/CameraShowTexture")) picture->SetActive(false);
     Node* cam = Node::Create("BenchCamera");
     cam->SetPosition({-115, 4, 245});
     cam->SetEulerAngles({10, 120, 0});
     cam->AddComponent<Camera>()->farClipPlane = 600;
-    for (auto _ : state) measure(state, *w);
+    if (dynamic) DynamicResolution::Set(0);
+    for (auto _ : state) measure(state, *w, dynamic ? 300 : 30);
     Application::Reset();
     std::filesystem::remove_all(data);
 }
+void BM_RenderGameCityStreet(benchmark::State& state) { renderStreet(state, false); }
 BENCHMARK(BM_RenderGameCityStreet)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_RenderGameCityStreetDynamic(benchmark::State& state) { renderStreet(state, true); }
+BENCHMARK(BM_RenderGameCityStreetDynamic)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

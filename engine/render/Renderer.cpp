@@ -33,6 +33,32 @@ bool Renderer::Init(std::string& whyNot) {
     return true;
 }
 
+Renderer::~Renderer() {
+    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+    if (sceneColor_) glDeleteRenderbuffers(1, &sceneColor_);
+    if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
+    if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+}
+
+uint32_t Renderer::sceneTarget(int width, int height) {
+    if (sceneFbo_ && sceneW_ == width && sceneH_ == height) return sceneFbo_;
+    if (!sceneFbo_) {
+        glGenFramebuffers(1, &sceneFbo_);
+        glGenRenderbuffers(1, &sceneColor_);
+        glGenRenderbuffers(1, &sceneDepth_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    sceneW_ = width;
+    sceneH_ = height;
+    return sceneFbo_;
+}
+
 void Renderer::RenderFrame(int width, int height) {
     stats_ = {};
     const auto& renderers = ActiveSet<MeshRenderer>::items();
@@ -46,28 +72,41 @@ void Renderer::RenderFrame(int width, int height) {
         if (ta != tb) return ta;
         return a->depth < b->depth;
     });
+    // Below full scale the window's cameras draw into the corner of an offscreen target, stretched over the
+    // window afterwards; at full scale straight into the window, with no copy.
+    const float scale = resolution_.scale();
+    const bool scaled = scale < 1 && width > 0 && height > 0;
+    const int viewW = scaled ? std::max(1, static_cast<int>(static_cast<float>(width) * scale + 0.5f)) : width;
+    const int viewH = scaled ? std::max(1, static_cast<int>(static_cast<float>(height) * scale + 0.5f)) : height;
+    const uint32_t target = scaled ? sceneTarget(width, height) : 0;
+    stats_.scale = scaled ? scale : 1;
     // Where no camera draws, the window shows black rather than an old frame.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, viewW, viewH);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // left-handed space: front faces wind clockwise
-    for (Camera* cam : cameras_) drawCamera(*cam, width, height);
+    for (Camera* cam : cameras_) drawCamera(*cam, target, viewW, viewH);
 
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, viewW, viewH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     stats_.drawCalls += sprites_.DrawUi(UiDrawList::Frame(), width, height, cache_);
 }
 
-void Renderer::drawCamera(Camera& cam, int screenW, int screenH) {
+void Renderer::drawCamera(Camera& cam, uint32_t screenFramebuffer, int screenW, int screenH) {
     ++stats_.cameras;
     Rect pr = cam.pixelRect();
     if (cam.targetTexture) {
         glBindFramebuffer(GL_FRAMEBUFFER, cache_.FramebufferFor(*cam.targetTexture));
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
         pr = {cam.rect.x * static_cast<float>(screenW), cam.rect.y * static_cast<float>(screenH),
               cam.rect.width * static_cast<float>(screenW), cam.rect.height * static_cast<float>(screenH)};
     }

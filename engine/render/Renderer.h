@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/DynamicResolution.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/Mesh.h"
@@ -20,10 +21,14 @@ class Renderer {
 public:
     struct Stats {
         int cameras = 0, drawCalls = 0, staticBatchesDrawn = 0, renderersDrawn = 0, culled = 0;
+        float scale = 1;  // of the 3D view drawn to the window
     };
     bool Init(std::string& whyNot);
-    // Draws into the default framebuffer of the given size (the window's drawable).
+    ~Renderer();
+    // Draws into the default framebuffer of the given size (the window's drawable): the cameras that draw to
+    // the window at the resolution's scale (below 1 into an offscreen target, stretched), then the UI at full size.
     void RenderFrame(int width, int height);
+    DynamicResolution& resolution() { return resolution_; }
     const Stats& stats() const { return stats_; }
     const StaticBatches& staticBatches() const { return statics_; }
 
@@ -38,7 +43,9 @@ private:
         Mesh::SubMesh sub;
         float distance;
     };
-    void drawCamera(Camera& cam, int screenW, int screenH);
+    void drawCamera(Camera& cam, uint32_t screenFramebuffer, int screenW, int screenH);
+    // The offscreen target of a scaled 3D view, as large as the window so a new scale needs no new storage.
+    uint32_t sceneTarget(int width, int height);
     void clear(const Camera& cam);
     void drawSky(const Mat4& viewProj);
     void collect(const Camera& cam, const Mat4& viewProj);
@@ -50,6 +57,9 @@ private:
     SpritePass sprites_;
     StaticBatches statics_;
     uint32_t skyVao_ = 0;
+    DynamicResolution resolution_;
+    uint32_t sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    int sceneW_ = 0, sceneH_ = 0;
     struct SurfaceUniforms {
         int model, normalMat, viewProj, color, tex, hasTex, tiling, lit, emission, sunDir, sunColor, ambient, cameraPos,
             fogMode, fogColor, fogParams, offset;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/DynamicResolution.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screen.h"
 
@@ -61,6 +62,7 @@ std::unique_ptr<Backend> SdlWindowBackend::Create(const WindowOptions& o, std::s
         return nullptr;
     }
     SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+    b->vsync_ = o.vsync;
     b->renderer_ = std::make_unique<Renderer>();
     if (!b->renderer_->Init(whyNot)) return nullptr;
     b->input_ = std::make_unique<SdlInput>();
@@ -123,10 +125,21 @@ void SdlWindowBackend::Draw() {
 }
 
 void SdlWindowBackend::Present() {
-    auto t0 = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    auto t0 = Clock::now();
     writePendingScreenshot();
+    // The dynamic resolution's clock is the frame's busy time. Without vsync that is the time from one frame's
+    // end to the next; with it the swap may wait for the display, so the frame ends when its drawing is done.
+    const bool timed = DynamicResolution::dynamic() && swapped_ != Clock::time_point{};
+    if (timed && vsync_) {
+        glFinish();
+        renderer_->resolution().FrameTook(std::chrono::duration<double>(Clock::now() - swapped_).count());
+    }
     SDL_GL_SwapWindow(window_);
-    presentSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const auto end = Clock::now();
+    if (timed && !vsync_) renderer_->resolution().FrameTook(std::chrono::duration<double>(end - swapped_).count());
+    swapped_ = end;
+    presentSeconds_ = std::chrono::duration<double>(end - t0).count();
 }
 
 bool SdlWindowBackend::Screenshot(const std::string& path, std::string& whyNot) {

@@ -47,6 +47,8 @@ private:
     int windowW_ = 0, windowH_ = 0, drawableW_ = 0, drawableH_ = 0;
     WindowSize windowed_;
     std::chrono::steady_clock::time_point last_{};
+    std::chrono::steady_clock::time_point swapped_{};  // when the last frame's swap returned
+    bool vsync_ = true;
     bool firstFrame_ = true;
     std::string pendingScreenshot_;
     double drawSeconds_ = 0, presentSeconds_ = 0;

@@ -28,6 +28,10 @@ TEST(OptionsTest, BadValuesAreErrorsNamingTheFlag) {
         {{"--fly"}, "unknown option '--fly'"},
         {{"--autoplay", "ten"}, "--autoplay needs a whole number >= 0, not 'ten'"},
         {{"--autoplay", "--script", "s.txt"}, "--autoplay and --script both give the input; choose one"},
+        {{"--render-scale", "0.4"}, "--render-scale needs auto or a scale from 0.5 to 1, not '0.4'"},
+        {{"--render-scale", "1.5"}, "--render-scale needs auto or a scale from 0.5 to 1, not '1.5'"},
+        {{"--render-scale", "0.7x"}, "--render-scale needs auto or a scale from 0.5 to 1, not '0.7x'"},
+        {{"--render-scale", ""}, "--render-scale needs auto or a scale from 0.5 to 1, not ''"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -49,4 +53,11 @@ TEST(OptionsTest, BadValuesAreErrorsNamingTheFlag) {
     o = parse({"--autoplay", "25"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->autoplayMinutes, 25.0);
+    EXPECT_FALSE(o->renderScale);
+    o = parse({"--render-scale", "auto"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->renderScale, 0.0f);
+    o = parse({"--render-scale", "0.75"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->renderScale, 0.75f);
 }
