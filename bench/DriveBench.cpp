@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -20,7 +21,9 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/DataDir.h"
+#include "engine/core/Scene.h"
 #include "game/flow/GameBoot.h"
+#include "game/flow/SceneNames.h"
 
 namespace {
 using namespace engine;
@@ -32,6 +35,8 @@ std::optional<app::ScriptRunner> StartGame(benchmark::State& state, const std::f
     Application::Reset();
     Resources::SetRoot(RD_SOURCE_DIR "/assets");
     std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "prefs.json") << "{\"IsCompleteGuide\": 1}\n";  // a returning player, past the guide
     DataDir::Set(data);
     Random::Seed(7);
     Log::SetQuiet(true);
@@ -62,8 +67,22 @@ void BM_DriveHeadless(benchmark::State& state) {
         const auto t0 = Clock::now();
         std::string error;
         if (!game::Boot(error)) return state.SkipWithError(error.c_str());
-        while (!script->finished()) Application::Frame(1.0f / 60.0f);
+        std::vector<double> loading;  // wall ms of each frame under the loading screen
+        loading.reserve(1024);
+        while (!script->finished()) {
+            const Scene* scene = SceneManagerEngine::activeScene();
+            const bool isLoading = scene && scene->buildIndex() == SceneNames::Loading;
+            const auto f0 = Clock::now();
+            Application::Frame(1.0f / 60.0f);
+            if (isLoading) loading.push_back(Seconds(f0) * 1000);
+        }
         const double wall = Seconds(t0);
+        state.counters["loading_s"] = static_cast<double>(loading.size()) / 60.0;
+        state.counters["loading_frames"] = static_cast<double>(loading.size());
+        // The last loading frame activates the city (its managers and the vehicle are built then); the ones
+        // before it build the scene's roots in the background.
+        state.counters["loading_build_frame_max_ms"] = loading.size() < 2 ? 0 : *std::max_element(loading.begin(), loading.end() - 1);
+        state.counters["activation_frame_ms"] = loading.empty() ? 0 : loading.back();
         if (script->failed()) return state.SkipWithError(script->error().c_str());
         const double game = Time::unscaledTime();
         state.counters["game_s"] = game;

@@ -1,7 +1,9 @@
 // Prefab.cpp -- builds node trees from JSON, reads component fields, and loads prefab and scene files.
 #include "engine/assets/PrefabJson.h"
 
+#include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
@@ -268,22 +270,64 @@ const bool kPrefabLoader = [] {
 }();
 }  // namespace
 
+namespace {
+// Estimated build costs in the budget's units (about a microsecond each on a desktop core): a node with its
+// components, and the first use in the scene of a mesh, a material (its texture decoded) or a prefab file.
+constexpr int kNodeCost = 3;
+constexpr int kMeshCost = 400;
+constexpr int kMaterialCost = 150;
+constexpr int kPrefabCost = 100;
+// Reading the scene file: about a microsecond per 100 bytes.
+constexpr size_t kBytesPerUnit = 100;
+
+// A scene file read once, with each root's estimated cost.
+struct SceneFile {
+    std::shared_ptr<Prefab> prefab;
+    std::vector<int> rootCosts;
+};
+
+int countCost(const json& node, std::set<std::string>& seen) {
+    auto first = [&](const std::string& kind, const json& path) { return path.is_string() && seen.insert(kind + path.get<std::string>()).second; };
+    int cost = kNodeCost;
+    if (node.contains("prefab") && first("prefab:", node["prefab"])) cost += kPrefabCost;
+    if (node.contains("components"))
+        for (const json& c : node["components"]) {
+            if (c.contains("mesh") && first("mesh:", c["mesh"])) cost += kMeshCost;
+            if (c.contains("material") && first("material:", c["material"])) cost += kMaterialCost;
+            if (c.contains("materials") && c["materials"].is_array())
+                for (const json& m : c["materials"])
+                    if (first("material:", m)) cost += kMaterialCost;
+        }
+    if (node.contains("children"))
+        for (const json& ch : node["children"]) cost += countCost(ch, seen);
+    return cost;
+}
+}  // namespace
+
 SceneSource SceneFromFile(const std::string& resourcePath) {
     SceneSource s;
     s.name = resourcePath;
-    auto file = std::make_shared<std::shared_ptr<Prefab>>();
-    auto load = [file, resourcePath]() -> const json& {
-        if (!*file) {
-            *file = LoadPrefab(resourcePath);
-            if (!*file) throw Error("missing scene file " + resourcePath);
+    auto file = std::make_shared<SceneFile>();
+    auto load = [file, resourcePath]() -> const SceneFile& {
+        if (!file->prefab) {
+            file->prefab = LoadPrefab(resourcePath);
+            if (!file->prefab) throw Error("missing scene file " + resourcePath);
+            std::set<std::string> seen;
+            const json& r = file->prefab->root;
+            if (r.contains("roots"))
+                for (const json& root : r["roots"]) file->rootCosts.push_back(countCost(root, seen));
         }
-        return (*file)->root;
+        return *file;
     };
-    s.stepCount = [load]() -> size_t {
-        const json& r = load();
-        return r.contains("roots") ? r["roots"].size() : 0;
+    s.stepCount = [load]() -> size_t { return load().rootCosts.size(); };
+    s.buildStep = [load, resourcePath](size_t i, Scene&) { InstantiateJson(load().prefab->root["roots"][i], nullptr, resourcePath); };
+    s.stepCost = [load](size_t i) { return load().rootCosts[i]; };
+    s.startCost = [resourcePath] {
+        const auto path = Resources::FileFor(resourcePath, ".json");
+        std::error_code ec;
+        const auto bytes = path.empty() ? 0 : std::filesystem::file_size(path, ec);
+        return ec ? 0 : static_cast<int>(bytes / kBytesPerUnit);
     };
-    s.buildStep = [load, resourcePath](size_t i, Scene&) { InstantiateJson(load()["roots"][i], nullptr, resourcePath); };
     return s;
 }
 

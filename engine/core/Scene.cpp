@@ -53,6 +53,7 @@ struct SceneState {
     std::unique_ptr<Scene> building;
     std::shared_ptr<AsyncOperation> op;
     size_t nextStep = 0, steps = 0;
+    int spent = 0;  // of this frame's build budget
     Scene* buildTarget = nullptr;  // set while a build step runs
 };
 
@@ -113,6 +114,7 @@ std::shared_ptr<AsyncOperation> SceneManagerEngine::LoadSceneAsync(int index) {
     s.op = std::make_shared<AsyncOperation>();
     s.nextStep = 0;
     s.steps = src.stepCount();
+    s.spent = src.startCost ? src.startCost() : 0;
     return s.op;
 }
 
@@ -145,9 +147,16 @@ void SceneManagerEngine::EndOfFrame() {
         return;
     }
     if (!s.building) return;
-    // One build step per frame, so a long load spreads over frames and the old scene keeps drawing.
+    // Steps up to the frame's budget, so a long load spreads over frames and the old scene keeps drawing; a
+    // step dearer than the whole budget gets a frame of its own.
     const SceneSource& src = sourceOf(s.building->buildIndex());
-    if (s.nextStep < s.steps) runStep(*s.building, src, s.nextStep++);
+    while (s.nextStep < s.steps) {
+        const int cost = src.stepCost ? src.stepCost(s.nextStep) : SceneManagerEngine::kBuildBudget;
+        if (s.spent > 0 && s.spent + cost > SceneManagerEngine::kBuildBudget) break;
+        s.spent += cost;
+        runStep(*s.building, src, s.nextStep++);
+    }
+    s.spent = 0;
     // Exactly 0.9 once every step is built: 0.9f * n / n can round below it, and loaders wait for 0.9.
     s.op->progress_ = s.nextStep >= s.steps ? 0.9f : 0.9f * static_cast<float>(s.nextStep) / static_cast<float>(s.steps);
     if (s.nextStep >= s.steps && s.op->allowSceneActivation) {

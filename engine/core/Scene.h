@@ -36,10 +36,16 @@ private:
 };
 
 // What a scene is made of: a count of steps, each building part of the scene (usually one root node).
+// A background load builds as many steps a frame as fit in SceneManagerEngine::kBuildBudget cost units
+// (about a microsecond each here). The costs are estimates from the scene's content, never clock readings,
+// so a recorded run replays frame for frame. Without stepCost every step fills a frame.
 struct SceneSource {
     std::string name;
     std::function<size_t()> stepCount;
     std::function<void(size_t step, Scene& scene)> buildStep;
+    std::function<int(size_t step)> stepCost = nullptr;
+    // Spent from the budget of the frame that starts the load (reading the scene file in stepCount).
+    std::function<int()> startCost = nullptr;
 };
 
 class AsyncOperation {
@@ -58,6 +64,7 @@ private:
 // The engine's scene list and switching (the game has its own SceneMoudle::SceneManager on top).
 class SceneManagerEngine {
 public:
+    static constexpr int kBuildBudget = 2000;
     static void Register(int index, SceneSource source);
     static bool IsRegistered(int index);
     // Switches at the end of the current frame.

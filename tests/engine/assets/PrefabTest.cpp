@@ -6,6 +6,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
+#include "engine/core/Scene.h"
 #include "game/core/GameLayers.h"
 #include "tests/TestWorld.h"
 
@@ -95,4 +96,21 @@ TEST_F(PrefabTest, MalformedContentIsAnErrorNamingTheFileAndTheCulprit) {
     EXPECT_THROW(LoadPrefab("P/Broken"), Error);
     EXPECT_EQ(LoadPrefab("P/Absent"), nullptr);
     EXPECT_EQ(LoadPrefab("../outside"), nullptr);  // resource paths stay under the root
+}
+
+// A scene file's step costs come from its content: nodes, and the first use of each mesh, material and prefab.
+TEST_F(PrefabTest, SceneFileStepCostsChargeEachResourceOnceAndReadingTheFileFirst) {
+    write("P/Lamp", R"({"name": "Lamp"})");
+    write("P/Scene", R"({"name": "S", "roots": [
+        {"name": "A", "components": [{"type": "MeshRenderer", "mesh": "M/One", "materials": ["Mat/X", "Mat/Y"]}]},
+        {"name": "B", "components": [{"type": "MeshRenderer", "mesh": "M/One", "materials": ["Mat/X"]}]},
+        {"name": "C", "children": [{"name": "L1", "prefab": "P/Lamp"}, {"name": "L2", "prefab": "P/Lamp"}]}]})");
+    SceneSource src = SceneFromFile("P/Scene");
+    ASSERT_EQ(src.stepCount(), 3u);
+    const int a = src.stepCost(0), b = src.stepCost(1), c = src.stepCost(2);
+    EXPECT_GT(a, b) << "the second root reuses the first one's mesh and material";
+    EXPECT_GT(a - b, 2 * b) << "a new mesh and two materials weigh far more than a node";
+    EXPECT_GT(c, b) << "three nodes and a first prefab";
+    EXPECT_EQ(src.stepCost(1), b) << "the same estimate each time it is asked";
+    EXPECT_GT(src.startCost(), 0) << "reading the file is charged to the frame that starts the load";
 }

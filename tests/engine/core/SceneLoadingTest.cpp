@@ -1,4 +1,6 @@
 // SceneLoadingTest.cpp -- background loading held at 0.9, activation, and nodes kept across scenes.
+#include <vector>
+
 #include "engine/core/Node.h"
 #include "engine/core/Error.h"
 #include "engine/core/Scene.h"
@@ -67,6 +69,41 @@ TEST_F(SceneLoadingTest, EveryRootCountReachesNinetyPercentExactly) {
         op->allowSceneActivation = true;
         Step();
         EXPECT_TRUE(op->isDone()) << n << " roots";
+    }
+}
+
+// Steps are packed into frames by their estimated cost: the build order and the frame count depend only on
+// the costs, so a recorded run replays frame for frame.
+TEST_F(SceneLoadingTest, AFrameBuildsStepsUpToItsBudget) {
+    const int budget = SceneManagerEngine::kBuildBudget;
+    struct Case {
+        const char* what;
+        std::vector<int> costs;
+        int startCost;
+        std::vector<size_t> builtAfterEachFrame;
+    };
+    const Case cases[] = {
+        {"cheap steps share a frame", {budget / 4, budget / 4, budget / 4, budget / 4, 1}, 0, {4, 5}},
+        {"a step dearer than the budget gets a frame of its own", {1, budget * 3, 1}, 0, {1, 2, 3}},
+        {"the frame that read the file builds nothing more", {1, 1}, budget, {0, 2}},
+        {"a partly spent first frame builds what still fits", {budget / 2, budget / 2}, budget / 2, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<size_t> built;
+        SceneSource src{"Costed", [&] { return c.costs.size(); }, [&](size_t i, Scene&) { built.push_back(i); },
+                        [&](size_t i) { return c.costs[i]; }, [&] { return c.startCost; }};
+        SceneManagerEngine::Register(8, src);
+        auto op = SceneManagerEngine::LoadSceneAsync(8);
+        op->allowSceneActivation = false;
+        for (size_t f = 0; f < c.builtAfterEachFrame.size(); ++f) {
+            Step();
+            EXPECT_EQ(built.size(), c.builtAfterEachFrame[f]) << c.what << ", frame " << f;
+        }
+        for (size_t i = 0; i < built.size(); ++i) EXPECT_EQ(built[i], i) << c.what << ": steps run in order";
+        EXPECT_FLOAT_EQ(op->progress(), 0.9f) << c.what;
+        op->allowSceneActivation = true;
+        Step();
+        EXPECT_TRUE(op->isDone()) << c.what;
     }
 }
 
