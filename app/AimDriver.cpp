@@ -134,6 +134,17 @@ bool AimDriver::BeginCollect(CollectPropType kind, float timeoutSeconds, std::st
     return start(std::move(target), timeoutSeconds, why);
 }
 
+bool AimDriver::BeginPoint(Vec2 point, float timeoutSeconds, std::string& why) {
+    Target target;
+    target.point = point;
+    target.needsMission = false;
+    target.reached = [point] {
+        engine::Node* car = VehicleManager::Instance()->CurDriveVehicleObj();
+        return car && dist(flat(car->position()), point) < kPointReach;
+    };
+    return start(std::move(target), timeoutSeconds, why);
+}
+
 bool AimDriver::start(Target target, float timeoutSeconds, std::string& why) {
     VehicleManager* vm = VehicleManager::Instance();
     engine::Node* car = vm->CurDriveVehicleObj();
@@ -146,7 +157,8 @@ bool AimDriver::start(Target target, float timeoutSeconds, std::string& why) {
         return false;
     }
     _target = std::move(target);
-    _route = RoadGraph(RoadGrid::Get()).Route(flat(car->position()), flat(_target.node->position()), flat(car->forward()), kTurnRoundCost);
+    const Vec2 goal = _target.point ? *_target.point : flat(_target.node->position());
+    _route = RoadGraph(RoadGrid::Get()).Route(flat(car->position()), goal, flat(car->forward()), kTurnRoundCost);
     _next = 1;
     _deadline = engine::Time::time() + timeoutSeconds;
     _stuckSince = _reverseUntil = -1;
@@ -260,7 +272,7 @@ AimDriver::Status AimDriver::Tick(std::string& why) {
         hold(path, false, ignored);
         return Status::Running;
     }
-    if (!_target.node || _target.reached()) {
+    if ((!_target.point && !_target.node) || _target.reached()) {
         ReleaseAll();
         return Status::Arrived;
     }

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
     // Where to go, how close to brake to a stop, and when the drive is over.
     struct Target {
         engine::Ref<engine::Node> node;
+        std::optional<engine::Vec2> point;  // a place on the map (x, z) instead of a node
         float stopWithin = 1.5f;
         bool needsMission = true;
         std::function<bool()> reached;
@@ -35,6 +37,10 @@ public:
     static bool HasObjective();
     // Starts a drive through the nearest live prop of the kind.
     bool BeginCollect(CollectPropType kind, float timeoutSeconds, std::string& why);
+    // Starts a drive along the roads to a point (x, z); reached within kPointReach metres, without stopping
+    // there, so a chain of points is a route.
+    bool BeginPoint(engine::Vec2 point, float timeoutSeconds, std::string& why);
+    static constexpr float kPointReach = 6;
     // The endless plan: deliver once two patients are on board, or with anyone on board when the countdown
     // would not last for the next patient and the way back (planned at 6 m/s with 25 s for the treatment).
     static constexpr int kDeliverOnBoard = 2;

@@ -188,6 +188,14 @@ std::string parseCollect(const std::string&, const std::string& rest, std::vecto
     return "";
 }
 
+std::string parseDriveTo(const std::string&, const std::string& rest, std::vector<std::string>& args) {
+    args = words(rest);
+    if (args.size() == 2) args.push_back("240");
+    if (args.size() != 3 || !isSigned(args[0]) || !isSigned(args[1]) || !isNumber(args[2], true))
+        return "drive-to needs X Z in metres and an optional timeout in seconds";
+    return "";
+}
+
 std::string parsePlace(const std::string&, const std::string& rest, std::vector<std::string>& args) {
     args = words(rest);
     if (args.size() != 3 || !std::all_of(args.begin(), args.end(), isSigned)) return "place needs x, z and a heading";
@@ -230,6 +238,7 @@ const std::vector<ScriptCommand>& ScriptRunner::Commands() {
         {"treat", parseTreat, &ScriptRunner::runTreat},
         {"drive-to-aim", parseDriveToAim, &ScriptRunner::runDriveToAim},
         {"collect", parseCollect, &ScriptRunner::runCollect},
+        {"drive-to", parseDriveTo, &ScriptRunner::runDriveTo},
         {"place", parsePlace, &ScriptRunner::runPlace},
         {"recording", parseRecorded, &ScriptRunner::runRecorded},
         {"at", parseRecorded, &ScriptRunner::runRecorded},
@@ -440,6 +449,17 @@ bool ScriptRunner::runCollect(const ScriptLine& l) {
     const CollectPropType kind = l.args[0] == "money" ? CollectPropType::Money : l.args[0] == "repair" ? CollectPropType::Repair : CollectPropType::Time;
     std::string why;
     if (!driver_.BeginCollect(kind, kCollectTimeout, why)) {
+        fail(l, why);
+        return false;
+    }
+    driving_ = true;
+    return false;
+}
+
+bool ScriptRunner::runDriveTo(const ScriptLine& l) {
+    const Vec2 point{std::strtof(l.args[0].c_str(), nullptr), std::strtof(l.args[1].c_str(), nullptr)};
+    std::string why;
+    if (!driver_.BeginPoint(point, std::strtof(l.args[2].c_str(), nullptr), why)) {
         fail(l, why);
         return false;
     }

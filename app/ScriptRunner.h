@@ -85,6 +85,7 @@ private:
     bool runMiniGame(const ScriptLine& l);
     bool runDriveToAim(const ScriptLine& l);
     bool runCollect(const ScriptLine& l);
+    bool runDriveTo(const ScriptLine& l);
     bool runPlace(const ScriptLine& l);
     bool runRecorded(const ScriptLine& l);
     void fail(const ScriptLine& l, const std::string& why);
