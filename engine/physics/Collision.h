@@ -34,6 +34,12 @@ struct Collision {
     Vec3 relativeVelocity;            // other side's velocity minus this side's at the first contact (m/s)
     std::span<const ContactPoint> contacts;
     int contactCount() const { return static_cast<int>(contacts.size()); }
+    // The middle of the contact points: where the hit lands, rather than one corner of the touching faces.
+    Vec3 contactCentre() const {
+        Vec3 sum;
+        for (const ContactPoint& c : contacts) sum += c.point;
+        return contacts.empty() ? sum : sum / static_cast<float>(contacts.size());
+    }
 };
 
 struct RaycastHit {

@@ -40,11 +40,32 @@ void VehicleDeformation::Awake() {
 void VehicleDeformation::OnCollisionEnter(const Collision& c) {
     const float j = c.impulse.Length();
     if (j < minImpulse_ || c.contacts.empty()) return;
-    Dent(c.contacts[0].point, c.impulse / j, maxDent_ * std::min(j / impulseForMaxDent_, 1.0f));
+    Dent(c.contactCentre(), c.impulse / j, maxDent_ * std::min(j / impulseForMaxDent_, 1.0f));
 }
 
-void VehicleDeformation::Dent(const Vec3& worldPoint, const Vec3& worldDirection, float depth) {
+Vec3 VehicleDeformation::NearestSkin(const Vec3& worldPoint) const {
+    Vec3 nearest = worldPoint;
+    float best = 1e30f;
+    for (const Target& t : targets_) {
+        const MeshRenderer* r = t.renderer.get();
+        if (!r || !r->sharedMesh()) continue;
+        const Mat4& toWorld = r->node()->localToWorld();
+        for (const Vec3& v : r->sharedMesh()->positions) {
+            const Vec3 w = toWorld.MultiplyPoint(v);
+            const float d = Vec3::Distance(w, worldPoint);
+            if (d < radius_) return worldPoint;
+            if (d < best) {
+                best = d;
+                nearest = w;
+            }
+        }
+    }
+    return nearest;
+}
+
+void VehicleDeformation::Dent(const Vec3& hitPoint, const Vec3& worldDirection, float depth) {
     ++impacts_;
+    const Vec3 worldPoint = NearestSkin(hitPoint);
     for (Target& t : targets_) {
         MeshRenderer* r = t.renderer.get();
         if (!r || !r->sharedMesh()) continue;

@@ -21,8 +21,10 @@ class MeshRenderer;
 // for driving with it enabled.
 class VehicleDeformation : public Component {
 public:
-    // Pushes the vertices within radius of worldPoint along worldDirection, by depth at the centre.
-    void Dent(const Vec3& worldPoint, const Vec3& worldDirection, float depth);
+    // Pushes the vertices within radius of hitPoint along worldDirection, by depth at the centre. With no vertex
+    // that close the dent is centred on the nearest one: the colliders are boxes round a shaped body, and a box
+    // corner may touch where the body has no skin.
+    void Dent(const Vec3& hitPoint, const Vec3& worldDirection, float depth);
     // Restores every dented mesh exactly and zeroes the damage counters.
     void QuickRepair();
     int impactCount() const { return impacts_; }
@@ -32,6 +34,8 @@ public:
     void Deserialize(const FieldReader& f) override;
 
 private:
+    Vec3 NearestSkin(const Vec3& worldPoint) const;
+
     struct Target {
         Ref<MeshRenderer> renderer;
         std::vector<Vec3> original;  // kept from the first dent on

@@ -20,7 +20,7 @@ void VehicleCrashFeedback::OnCollisionEnter(const engine::Collision& collision) 
     if (!impact || !impact->IsOpenImpact || collision.contacts.empty()) return;
     const float j = collision.impulse.Length();
     if (j < MIN_IMPULSE) return;
-    const engine::Vec3 at = collision.contacts[0].point;
+    const engine::Vec3 at = collision.contactCentre();
     FxControlManager::Instance()->PlayFx(FX_SPARKS, at);
     if (j >= SMOKE_IMPULSE) FxControlManager::Instance()->PlayFx(FX_SMOKE, at);
     if (CameraManager::Exists())

@@ -1,12 +1,14 @@
 // VehicleScenarioTest.cpp -- every vehicle prefab driven on flat ground with its table tuning, at the first and at
 // the top upgrade level: braking, acceleration, cornering grip, body roll, sliding and recovery, coasting, the
-// hand brake, break-down and recovery.
+// hand brake, break-down and recovery. tools/drive/handling_table.py gathers the printed figures into a table.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <tuple>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/VehicleAudio.h"
 #include "tests/game/vehicle/VehicleFixture.h"
 
 using engine::Vec3;
@@ -31,6 +33,9 @@ protected:
         VehicleData* v = Drive(id());
         v->VehicleImpact->AutoCutDownDrubaleSpeed = 0;
         const VehicleContent& c = UtilsTools::FindVehicleContent(id());
+        if (topLevel()) {
+            EXPECT_EQ(level(), c.Maxlv) << "the top level is the table's";
+        }
         VehiclePropertyConfig(c, level(), level()).ApplyNormal(*v->VehicleController);
         engine::VehicleController& vc = *v->VehicleController;
         vc.SetInputs(0, 0, 0, 1);
@@ -83,6 +88,13 @@ TEST_P(VehicleScenarioTest, BrakesAcceleratesAndCoastsLikeALoadedVan) {
 
     const float t50 = AccelerateTo(vc, k50kmh);
     EXPECT_LT(t50, 8.0f);
+
+    // Full braking is heard: the tyres squeal near the end of their grip.
+    Launch(vc, k100kmh);
+    vc.SetInputs(0, 0, 1, 0);
+    RunSeconds(0.5f);
+    const engine::AudioSource& tyres = *vc.GetComponent<engine::VehicleAudio>()->tyreSource();
+    EXPECT_GT(tyres.volume, 0.1f) << "silent while braking hard";
 
     Launch(vc, k100kmh);
     const float stop = BrakeDistance(vc);
