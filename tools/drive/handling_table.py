@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Handling table: runs the vehicle scenario tests (every vehicle on flat ground at upgrade level 0 and at the
 top level) and prints, per vehicle and level, the braking distance from 100 km/h, the time from 0 to 50 km/h,
-the coasting loss, the grip limit with its body roll, and the hand brake's turn. Usage:
+the coasting loss, the grip limit with its body roll, the hand brake's turn and the tyre sound while braking. Usage:
 handling_table.py [TEST_BINARY], or handling_table.py --log FILE for the output of a run already made."""
 import os
 import re
@@ -15,7 +15,7 @@ TESTS = ["BrakesAcceleratesAndCoastsLikeALoadedVan", "CornersAtItsGripLimitLeans
 NUM = r"([-0-9.]+)"
 LINES = [
     (re.compile(rf"^vehicle (\d+) level (\d+): 0-50 km/h {NUM} s, 100-0 km/h {NUM} m \({NUM} m/s2\), "
-                rf"coasting at 50 km/h {NUM} m/s2$"), ("t50", "stop", "decel", "coast")),
+                rf"coasting at 50 km/h {NUM} m/s2, tyres at {NUM} while braking$"), ("t50", "stop", "decel", "coast", "squeal")),
     (re.compile(rf"^vehicle (\d+) level (\d+): grip limit {NUM} g, roll {NUM} deg; past it {NUM} g, "
                 rf"sliding {NUM} m/s$"), ("grip", "roll", "past", "slide")),
     (re.compile(rf"^vehicle (\d+) level (\d+): 1 s at 30 % steer from 50 km/h turns {NUM} deg, "
@@ -56,8 +56,8 @@ def main():
         sys.exit("no scenario figures in the output")
     name = names()
     print("| vehicle | level | 100-0 km/h | decel | 0-50 km/h | coast at 50 | grip limit | roll | past the limit "
-          "| 1 s at 30 % steer | with hand brake |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|")
+          "| 1 s at 30 % steer | with hand brake | tyre volume braking |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|")
     dash = "-"
     for (vid, level), r in sorted(rows.items()):
         def f(key, fmt):
@@ -65,7 +65,7 @@ def main():
         print(f"| {vid} {name.get(vid, '')} | {level} | {f('stop', '{:.1f} m')} | {f('decel', '{:.2f} m/s²')} "
               f"| {f('t50', '{:.2f} s')} | {f('coast', '{:.2f} m/s²')} | {f('grip', '{:.2f} g')} "
               f"| {f('roll', '{:.1f}°')} | {f('past', '{:.2f} g')}, {f('slide', '{:.1f} m/s')} slide "
-              f"| {f('turn', '{:.1f}°')} | {f('turnHand', '{:.1f}°')} |")
+              f"| {f('turn', '{:.1f}°')} | {f('turnHand', '{:.1f}°')} | {f('squeal', '{:.2f}')} |")
 
 
 if __name__ == "__main__":

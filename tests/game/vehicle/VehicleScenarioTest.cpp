@@ -89,12 +89,15 @@ TEST_P(VehicleScenarioTest, BrakesAcceleratesAndCoastsLikeALoadedVan) {
     const float t50 = AccelerateTo(vc, k50kmh);
     EXPECT_LT(t50, 8.0f);
 
-    // Full braking is heard: the tyres squeal near the end of their grip.
+    // Full braking is heard: the tyres squeal near the end of their grip (the vehicle's sound on, as the engine's
+    // start turns it).
+    auto& audio = *vc.GetComponent<engine::VehicleAudio>();
+    audio.SetEnabled(true);
     Launch(vc, k100kmh);
     vc.SetInputs(0, 0, 1, 0);
     RunSeconds(0.5f);
-    const engine::AudioSource& tyres = *vc.GetComponent<engine::VehicleAudio>()->tyreSource();
-    EXPECT_GT(tyres.volume, 0.1f) << "silent while braking hard";
+    const float squeal = audio.tyreSource()->volume;
+    EXPECT_GT(squeal, 0.1f) << "silent while braking hard";
 
     Launch(vc, k100kmh);
     const float stop = BrakeDistance(vc);
@@ -115,8 +118,9 @@ TEST_P(VehicleScenarioTest, BrakesAcceleratesAndCoastsLikeALoadedVan) {
     const float coast = (v0 - vc.speed()) / 2;
     EXPECT_GT(coast, 0.35f);
     EXPECT_LT(coast, 1.0f);
-    std::printf("vehicle %d level %d: 0-50 km/h %.2f s, 100-0 km/h %.1f m (%.2f m/s2), coasting at 50 km/h %.2f m/s2\n",
-                id(), level(), t50, stop, k100kmh * k100kmh / (2 * stop), coast);
+    std::printf("vehicle %d level %d: 0-50 km/h %.2f s, 100-0 km/h %.1f m (%.2f m/s2), coasting at 50 km/h %.2f m/s2, "
+                "tyres at %.2f while braking\n",
+                id(), level(), t50, stop, k100kmh * k100kmh / (2 * stop), coast, squeal);
 }
 
 TEST_P(VehicleScenarioTest, CornersAtItsGripLimitLeansSlidesPastItAndRecoversWithoutFlipping) {
