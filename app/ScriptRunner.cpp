@@ -547,7 +547,9 @@ bool ScriptRunner::runScreenshot(const ScriptLine& l) {
         Log::Info("script", "screenshot " + l.args[0]);
     else
         Log::Info("script", "screenshot " + l.args[0] + " skipped: " + why);
-    return true;
+    // The picture is taken when this frame is presented: the lines after it wait for the next frame, or a
+    // `place` or `tap` right after would already show in it. Headless runs wait the same frame.
+    return false;
 }
 
 bool ScriptRunner::runRelease(const ScriptLine& l) {

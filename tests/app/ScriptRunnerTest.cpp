@@ -68,6 +68,18 @@ TEST_F(ScriptRunnerTest, WaitAndKeysAdvanceWithTheFrames) {
     EXPECT_FALSE(r->failed());
 }
 
+TEST_F(ScriptRunnerTest, AScreenshotEndsTheFrameItIsTakenIn) {
+    std::string error;
+    auto r = ScriptRunner::FromText("key w down\nscreenshot s.png\nkey w up\n", "s.txt", error);
+    ASSERT_TRUE(r) << error;
+    r->Attach();
+    Step();
+    EXPECT_TRUE(engine::Input::GetKey(engine::Key::W)) << "the frame pictured shows the key still held";
+    Step();
+    EXPECT_FALSE(engine::Input::GetKey(engine::Key::W));
+    EXPECT_TRUE(r->finished());
+}
+
 TEST_F(ScriptRunnerTest, TapWithoutAUserInterfaceFailsNamingTheLine) {
     std::string error;
     auto r = ScriptRunner::FromText("frames 2\ntap StartDialog/BtnStart\n", "s.txt", error);

@@ -295,23 +295,27 @@ def jobs():
 
 
 def arrow():
-    shaft, head = Mesh(), Mesh()
-    shaft.box((0, 0, -0.5), (0.5, 0.24, 1.5))
-    # a flat arrow head pointing forwards (+z)
-    hw, hl, t = 1.0, 1.2, 0.12
-    top = [(-hw, t, 0.2), (hw, t, 0.2), (0, t, 0.2 + hl)]
-    bot = [(x, -t, z) for (x, _, z) in top]
-    head.tri(*top, (0, 1, 0))
-    head.tri(*bot, (0, -1, 0))
-    for a, b in ((0, 1), (1, 2), (2, 0)):
-        n = (top[b][2] - top[a][2], 0, -(top[b][0] - top[a][0]))
-        l = math.hypot(n[0], n[2]) or 1
-        head.quad(top[a], top[b], bot[b], bot[a], (n[0] / l, 0, n[2] / l))
-    mat = {"color": [0.1, 0.95, 0.35, 1], "emission": [0.05, 0.5, 0.15]}
+    # The chase camera looks at the arrow from behind at about its height, and the arrow leans only 20 degrees:
+    # a long pointed head, a thick body and a pale rim keep the outline readable when it is seen that flat.
+    sw, hw, t = 0.42, 1.2, 0.14
+    z0, zh, ztip = -1.2, 0.15, 1.55
+    outline = [(-sw, z0), (sw, z0), (sw, zh), (hw, zh), (0, ztip), (-hw, zh), (-sw, zh)]
+    m = Mesh()
+    for y, up in ((t, 1), (-t, -1)):
+        m.quad((-sw, y, z0), (sw, y, z0), (sw, y, zh), (-sw, y, zh), (0, up, 0))
+        m.tri((-hw, y, zh), (hw, y, zh), (0, y, ztip), (0, up, 0))
+    faces = len(m.idx)
+    for k, (ax, az) in enumerate(outline):
+        bx, bz = outline[(k + 1) % len(outline)]
+        nx, nz = bz - az, -(bx - ax)
+        l = math.hypot(nx, nz)
+        m.quad((ax, t, az), (bx, t, bz), (bx, -t, bz), (ax, -t, az), (nx / l, 0, nz / l))
+    face = {"color": [0.1, 0.95, 0.35, 1], "emission": [0.05, 0.5, 0.15]}
+    rim = {"color": [0.9, 1.0, 0.9, 1], "emission": [0.45, 0.5, 0.45]}
+    mesh = m.write("TaskPrefab/Mesh/Arrow", [[0, faces], [faces, len(m.idx) - faces]])
     write("TaskPrefab/Arrow", {"name": "Arrow", "children": [
         {"name": "Body", "children": [
-            {"name": "Shaft", "components": [renderer(shaft.write("TaskPrefab/Mesh/ArrowShaft"), mat)]},
-            {"name": "Head", "components": [renderer(head.write("TaskPrefab/Mesh/ArrowHead"), mat)]}]}]})
+            {"name": "Shape", "components": [renderer(mesh, face, rim)]}]}]})
 
 
 # --- cameras -------------------------------------------------------------------------------------------

@@ -220,7 +220,7 @@ def vehicle(name, build, size, radius, axles, track, mass, top_speed, steer_lock
          # a body that gives a little: a wall at 80 km/h takes some steps and a hand's width to stop it
          "crashStiffness": 600, "crashDamping": 12},
         {"type": "GearBox"},
-        {"type": "VehicleData", "arrowOffset": [0, round(H + 0.9, 1), 0]},
+        {"type": "VehicleData", "arrowOffset": [0, round(H + 0.5, 1), 0]},
         {"type": "VehicleImpact"},
         {"type": "VehicleCrashFeedback"},
         {"type": "VehicleSkin"},

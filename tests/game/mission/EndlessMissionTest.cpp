@@ -14,6 +14,7 @@
 #include "game/config/UtilsTools.h"
 #include "game/config/JobEndlessPickPatientContent.h"
 #include "game/config/LanguageManager.h"
+#include "game/dialogs/drive/ControlDialog.h"
 #include "game/dialogs/endless/EndlessPickPatientMissionInfoDialog.h"
 #include "game/dialogs/endless/EndlessPickPatientSettleDialog.h"
 #include "game/dialogs/endless/EndlessPickPatientTaskInfoDialog.h"
@@ -116,9 +117,16 @@ TEST_F(EndlessMissionTest, TheRunOverlayLeavesTheGuidanceArrowInSightOfTheChaseV
     EXPECT_LT(hi.x, 1280);
     EXPECT_GT(lo.y, 0);
     EXPECT_LT(hi.y, 720);
-    for (const char* part : {"InfoTime", "InfoTarget"}) {
+    // Neither the run's overlay nor the driving screen's panels above the vehicle may hide it.
+    const std::pair<engine::Node*, const char*> panels[] = {
+        {EndlessPickPatientMissionInfoDialog::Instance().PanelGo(), "InfoTime"},
+        {EndlessPickPatientMissionInfoDialog::Instance().PanelGo(), "InfoTarget"},
+        {ControlDialog::Instance().PanelGo(), "InfoDurable"},
+        {ControlDialog::Instance().PanelGo(), "InfoMoney"},
+        {ControlDialog::Instance().PanelGo(), "MiniMapDialog"}};
+    for (auto [panel, part] : panels) {
         engine::Vec2 c[4];
-        engine::RectTransform::Of(EndlessPickPatientMissionInfoDialog::Instance().PanelGo()->Find(part))->GetScreenCorners(c);
+        engine::RectTransform::Of(panel->Find(part))->GetScreenCorners(c);
         const bool apart = c[2].x < lo.x || c[0].x > hi.x || c[2].y < lo.y || c[0].y > hi.y;
         EXPECT_TRUE(apart) << part << " covers the arrow at " << lo.x << "," << lo.y << " .. " << hi.x << "," << hi.y;
     }
