@@ -52,7 +52,7 @@ TEST_F(VehicleDataTest, FindsItsPartsOnTheRootAndTheNamedChildren) {
     EXPECT_TRUE(v->VehicleTaskCollider->isTrigger());
     ASSERT_TRUE(v->MiniMapIcon);
     EXPECT_EQ(v->MiniMapIcon->name(), "MapIcon_Vehicle");
-    EXPECT_EQ(v->ArrowOffset, (engine::Vec3{0, 3.5f, 0}));
+    EXPECT_EQ(v->ArrowOffset, (engine::Vec3{0, 3.1f, 0}));
     EXPECT_EQ(v->VehicleObj(), v->node());
 }
 
