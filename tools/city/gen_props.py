@@ -374,9 +374,9 @@ def effects():
     # A hit on the body: a spray of sparks at the contact, and a puff of grey smoke for the harder ones.
     write("Fx/ImpactSparks", {"name": "ImpactSparks", "components": [
         {"type": "ParticleSystem", "duration": 0.7, "looping": False, "playOnAwake": False,
-         "startLifetime": [0.25, 0.6], "startSpeed": [3, 8], "startSize": [0.12, 0.24], "endSize": 0.04,
+         "startLifetime": [0.4, 0.9], "startSpeed": [3, 8], "startSize": [0.2, 0.4], "endSize": 0.06,
          "startColor": [1, 0.88, 0.45, 1], "endColor": [1, 0.35, 0.05, 0], "gravityModifier": 1.2,
-         "maxParticles": 60, "rateOverTime": 0, "bursts": [{"time": 0, "count": 45}],
+         "maxParticles": 100, "rateOverTime": 0, "bursts": [{"time": 0, "count": 80}],
          "shape": {"type": "sphere", "radius": 0.15}, "simulationSpace": "World",
          "material": {"texture": "Texture/Fx/Glow", "lit": False, "transparent": True}}]})
     write("Fx/ImpactSmoke", {"name": "ImpactSmoke", "components": [

@@ -226,7 +226,8 @@ def vehicle(name, build, size, radius, axles, track, mass, top_speed, steer_lock
         {"type": "VehicleSkin"},
         {"type": "VehicleLight"},
         {"type": "AmbulanceAudioController"},
-        {"type": "VehicleDeformation", "meshes": ["VehicleMesh/Body"]},
+        # A dent deep enough to see from the chase camera: up to 25 cm at the hardest hits.
+        {"type": "VehicleDeformation", "meshes": ["VehicleMesh/Body"], "maxDent": 0.25},
         {"type": "VehicleAudio", "engineClip": "Sound/Vehicle/Engine", "tyreClip": "Sound/Vehicle/Tyre",
          "impactClip": "Sound/Vehicle/Impact"},
     ]
