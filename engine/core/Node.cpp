@@ -96,12 +96,14 @@ void Node::destroyNow() {
         if (c->state_.awoken && !c->state_.destroyed) SafeCall([&] { c->OnDestroy(); });
         c->state_.destroyed = true;
     }
+    ++componentsVersion_;
 }
 
 Component* Node::attach(std::unique_ptr<Component> c) {
     c->node_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     if (nodeLive(this)) awakeAndEnable(raw);
     return raw;
 }
@@ -224,11 +226,6 @@ void Node::markPoseDirty() {
     for (auto& ch : children_) ch->markPoseDirty();
 }
 
-uint64_t Node::poseVersion() const {
-    localToWorld();
-    return poseVersion_;
-}
-
 const Mat4& Node::localToWorld() const {
     if (worldDirty_) {
         Mat4 local = Mat4::TRS(localPos_, localRot_, localScale_);
@@ -329,6 +326,7 @@ void DestroyImmediateComponent(Component* c) {
     c->lifecycle().destroyed = true;
     auto it = std::find_if(n->components_.begin(), n->components_.end(), [&](auto& p) { return p.get() == c; });
     if (it != n->components_.end()) n->components_.erase(it);
+    ++n->componentsVersion_;
 }
 
 }  // namespace engine

@@ -77,7 +77,7 @@ public:
     Vec3 up() const { return rotation() * Vec3::up(); }
     void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3::up());
     // Bumped whenever this node's world pose may have changed (colliders and renderers watch it).
-    uint64_t poseVersion() const;
+    uint64_t poseVersion() const { return poseVersion_; }
 
     // Components.
     template <class T, class... A>
@@ -123,6 +123,16 @@ public:
     }
     size_t componentCount() const { return components_.size(); }
     Component* component(size_t i) const { return components_[i].get(); }
+    // Changes whenever a component joins or leaves the node.
+    uint32_t componentsVersion() const { return componentsVersion_; }
+
+    // A slot the UI keeps its view of this node's components in (engine/ui/UiParts.h), so its walks find them
+    // without a lookup per frame; the node only owns it.
+    struct UiSlot {
+        virtual ~UiSlot() = default;
+    };
+    UiSlot* uiSlot() const { return uiSlot_.get(); }
+    void SetUiSlot(std::unique_ptr<UiSlot> slot) const { uiSlot_ = std::move(slot); }
 
     // Keeps this root node (and its subtree) when the scene changes.
     void DontDestroyOnLoad();
@@ -155,6 +165,8 @@ private:
     mutable Mat4 world_;
     mutable bool worldDirty_ = true;
     mutable uint64_t poseVersion_ = 1;
+    uint32_t componentsVersion_ = 0;
+    mutable std::unique_ptr<UiSlot> uiSlot_;
 };
 
 template <class T>

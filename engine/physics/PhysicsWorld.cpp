@@ -55,6 +55,32 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
+// Two of Bullet's per-step loops visit every body, or every collision object, asleep or not; the city holds
+// some 1,200 static shapes and 240 street items, nearly all at rest. These visit only what can change.
+class World : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    // A sleeping body has no velocity (Bullet zeroes it when the body goes to sleep) and is not integrated,
+    // so its predicted pose would be its pose.
+    void predictUnconstraintMotion(btScalar dt) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+            body->applyDamping(dt);
+            body->predictIntegratedTransform(dt, body->getInterpolationWorldTransform());
+        }
+    }
+    // Kinematic bodies are all among the non-static ones; the static shapes need not be looked at.
+    void saveKinematicState(btScalar dt) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) body->saveKinematicState(dt);
+        }
+    }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -63,7 +89,7 @@ struct PhysicsWorld::Bullet {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    World world{&dispatcher, &broadphase, &solver, &config};
 };
 
 PhysicsWorld::PhysicsWorld() : contacts_(std::make_unique<ContactReport>()) { create(); }

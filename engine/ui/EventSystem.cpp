@@ -136,10 +136,8 @@ EventSystem* EventSystem::current() { return systems().empty() ? nullptr : syste
 
 bool EventSystem::IsRaycastTarget(const UiVisit& v) {
     if (!v.blocksRaycasts || v.clippedAway) return false;
-    for (size_t i = 0; i < v.node->componentCount(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(v.node->component(i));
-        if (g && g->raycastTarget && g->enabled() && !g->destroyPending()) return true;
-    }
+    for (const Graphic* g : v.parts->graphics)
+        if (g->raycastTarget && g->enabled() && !g->destroyPending()) return true;
     return false;
 }
 

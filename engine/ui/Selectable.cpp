@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
@@ -46,7 +47,7 @@ void Selectable::Awake() {
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
     for (Node* n = node(); n; n = n->parent())
-        if (auto* g = n->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+        if (const CanvasGroup* g = UiPartsOf(*n).group; g && g->enabled() && !g->interactable) return false;
     return true;
 }
 

@@ -18,9 +18,8 @@ void UiRenderer::Build(UiDrawList& list) {
         WalkUi(*canvas, [&](const UiVisit& v) {
             // A fully transparent or masked-away subtree draws nothing.
             if (v.alpha <= 0 || v.clippedAway) return false;
-            for (size_t i = 0; i < v.node->componentCount(); ++i) {
-                auto* g = dynamic_cast<Graphic*>(v.node->component(i));
-                if (!g || !g->enabled() || g->destroyPending()) continue;
+            for (Graphic* g : v.parts->graphics) {
+                if (!g->enabled() || g->destroyPending()) continue;
                 geo.SetTransform(v.toScreen, v.alpha, v.clip);
                 size_t first = list.vertices.size();
                 g->Populate(geo, v.rect);

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ struct UiVisit {
     bool blocksRaycasts, interactable;
     Rect clip;         // screen scissor; width 0 = none
     bool clippedAway;  // a mask above leaves nothing visible
+    const UiParts* parts;  // the node's UI components
 };
 
 namespace detail {
@@ -46,20 +48,22 @@ inline Rect intersect(const Rect& a, const Rect& b, bool& empty) {
 // f(const UiVisit&) returns false to skip the node's children.
 template <class F>
 void walk(Node* n, const UiVisit& parent, F& f) {
-    const RectTransform* rt = n->GetComponent<RectTransform>();
+    const UiParts& parts = UiPartsOf(*n);
+    const RectTransform* rt = parts.rect;
     UiVisit v = parent;
     v.node = n;
     v.rt = rt;
+    v.parts = &parts;
     if (rt) {
         v.toScreen = parent.toScreen * rt->LocalToParentIn(parent.rect);
         v.rect = rt->RectIn(parent.rect);
     }
-    if (auto* g = n->GetComponent<CanvasGroup>(); g && g->enabled()) {
+    if (CanvasGroup* g = parts.group; g && g->enabled()) {
         v.alpha *= g->alpha;
         v.blocksRaycasts = v.blocksRaycasts && g->blocksRaycasts;
         v.interactable = v.interactable && g->interactable;
     }
-    if (auto* m = n->GetComponent<RectMask2D>(); m && m->enabled() && !v.clippedAway) {
+    if (RectMask2D* m = parts.mask; m && m->enabled() && !v.clippedAway) {
         bool empty = false;
         v.clip = intersect(parent.clip, screenBounds(v.toScreen, v.rect), empty);
         v.clippedAway = empty;
@@ -75,7 +79,7 @@ void walk(Node* n, const UiVisit& parent, F& f) {
 template <class F>
 void WalkUi(Canvas& canvas, F&& f) {
     Node* root = canvas.node();
-    UiVisit top{root, nullptr, {}, {}, 1, true, true, {0, 0, 0, 0}, false};
+    UiVisit top{root, nullptr, {}, {}, 1, true, true, {0, 0, 0, 0}, false, nullptr};
     detail::walk(root, top, f);
 }
 

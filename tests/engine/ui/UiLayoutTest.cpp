@@ -3,6 +3,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -108,6 +109,33 @@ TEST_F(UiLayoutTest, RaycastFindsTheTopmostTargetAndSkipsBlockedMaskedAndNonTarg
     EXPECT_EQ(EventSystem::RaycastTop(centre(child)), cover);
     over->GetComponent<Canvas>()->sortingOrder = -5;
     EXPECT_EQ(EventSystem::RaycastTop(centre(child)), child);
+}
+
+// The walks keep each node's UI components between frames: a component joining or leaving a node that was
+// already walked must count from the next walk on.
+TEST_F(UiLayoutTest, HitTestsAndInteractabilityFollowComponentsJoiningAndLeavingAWalkedNode) {
+    Node* back = Box("Back", nullptr, {400, 400});
+    Node* front = Box("Front", back, {100, 100});
+    auto* button = front->AddComponent<Button>();
+    Step();
+    ASSERT_EQ(EventSystem::RaycastTop(centre(front)), front);
+    ASSERT_TRUE(button->IsInteractable());
+
+    Destroy(front->GetComponent<Image>());
+    Step();
+    EXPECT_EQ(EventSystem::RaycastTop(centre(front)), back);
+    front->AddComponent<Image>();
+    EXPECT_EQ(EventSystem::RaycastTop(centre(front)), front);
+
+    auto* group = back->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    EXPECT_EQ(EventSystem::RaycastTop(centre(front)), nullptr);
+    EXPECT_FALSE(button->IsInteractable());
+    Destroy(group);
+    Step();
+    EXPECT_EQ(EventSystem::RaycastTop(centre(front)), front);
+    EXPECT_TRUE(button->IsInteractable());
 }
 
 TEST_F(UiLayoutTest, DrawListFollowsChildOrderAndSkipsTransparentGroups) {
