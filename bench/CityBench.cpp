@@ -8,11 +8,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace {
-constexpr int kCityScene = 40;  // an index of its own, so the game's scene list stays untouched
+constexpr int kCityScene = 40;  // indices of their own, so the game's scene list stays untouched
+constexpr int kEmptyScene = 41;
 
 void setUp() {
     engine::Application::Reset();
@@ -21,13 +24,24 @@ void setUp() {
     auto data = std::filesystem::temp_directory_path() / "rd-bench-city";
     std::filesystem::remove_all(data);
     engine::DataDir::Set(data);
+    engine::PlayerPrefs::Unload();
     engine::SceneManagerEngine::Register(kCityScene, engine::SceneFromFile("Scenes/City"));
+    engine::Random::Seed(7);
 }
 
 void BM_BuildCity(benchmark::State& state) {
     setUp();
+    engine::SceneManagerEngine::Register(kEmptyScene, {"Empty", [] { return size_t{0}; }, [](size_t, engine::Scene&) {}});
     for (auto _ : state) {
-        engine::Resources::ClearCache();  // meshes and materials are read from their files each time
+        // Untimed: the last city goes, and nothing read is kept. A fresh source reads the scene file again,
+        // the empty cache every mesh and material.
+        state.PauseTiming();
+        engine::SceneManagerEngine::LoadScene(kEmptyScene);
+        engine::Application::Frame(1.0f / 60.0f);
+        engine::Resources::ClearCache();
+        engine::SceneManagerEngine::Register(kCityScene, engine::SceneFromFile("Scenes/City"));
+        engine::Random::Seed(7);
+        state.ResumeTiming();
         engine::SceneManagerEngine::LoadScene(kCityScene);
         engine::Application::Frame(1.0f / 60.0f);
     }

@@ -21,6 +21,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "game/flow/GameBoot.h"
 #include "game/flow/SceneNames.h"
@@ -38,6 +39,7 @@ std::optional<app::ScriptRunner> StartGame(benchmark::State& state, const std::f
     std::filesystem::create_directories(data);
     std::ofstream(data / "prefs.json") << "{\"IsCompleteGuide\": 1}\n";  // a returning player, past the guide
     DataDir::Set(data);
+    PlayerPrefs::Unload();  // the prefs a benchmark before this one loaded are not this player's
     Random::Seed(7);
     Log::SetQuiet(true);
     std::string error;

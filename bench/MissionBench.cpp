@@ -23,6 +23,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/flow/GameBoot.h"
 #include "game/mission/Mission.h"
 #include "game/mission/MissionManager.h"
@@ -84,6 +85,7 @@ bool Play(benchmark::State& state, const char* path, const std::function<bool()>
     std::filesystem::create_directories(data);
     std::ofstream(data / "prefs.json") << "{\"IsCompleteGuide\": 1}\n";  // a returning player, past the guide
     DataDir::Set(data);
+    PlayerPrefs::Unload();  // the prefs a benchmark before this one loaded are not this player's
     Random::Seed(7);
     Log::SetQuiet(true);
     std::string error;
