@@ -50,7 +50,8 @@ void InputRecorder::tick() {
         frame();
         std::fprintf(_file, "screen %d %d\n", _lastW, _lastH);
     }
-    if (Time::frameCount() % kDumpEveryFrames == 0) {
+    // The frame the window is closed in also dumps: the end of a person's play is compared too.
+    if (Time::frameCount() % kDumpEveryFrames == 0 || engine::Application::quitRequested()) {
         frame();
         std::fputs("dump\n", _file);
         std::fflush(_file);

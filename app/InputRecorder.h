@@ -12,7 +12,8 @@ namespace app {
 
 class InputRecorder : public engine::InputObserver {
 public:
-    // A dump line every this many frames, printed and written, so a replay can be compared line by line.
+    // A dump line every this many frames and when the window is closed, printed and written, so a replay can
+    // be compared line by line.
     static constexpr int64_t kDumpEveryFrames = 600;
 
     // Opens the file and writes the header; false with why when it cannot be written.

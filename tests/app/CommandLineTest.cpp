@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -31,6 +33,19 @@ GameRun RunGame(const std::string& args) {
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
     }
     return r;
+}
+
+// The dump lines of a run's output, in order.
+std::string DumpLines(const std::string& out) {
+    std::string lines;
+    for (size_t at = out.find("\n{"); at != std::string::npos; at = out.find("\n{", at + 1))
+        lines += out.substr(at + 1, out.find('\n', at + 1) - at);
+    return lines;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class CommandLineTest : public ::testing::Test {
@@ -135,19 +150,13 @@ TEST_F(CommandLineTest, AutoplayFromAFreshStartPlaysTasksAndTheEndlessModeTheSam
 // before it starts, saying why.
 TEST_F(CommandLineTest, ARecordedAutoplayReplaysToEqualDumpsAndRefusesAnotherStart) {
     const std::string d = dir_.string();
-    auto dumps = [](const std::string& out) {
-        std::string lines;
-        for (size_t at = out.find("\n{"); at != std::string::npos; at = out.find("\n{", at + 1))
-            lines += out.substr(at + 1, out.find('\n', at + 1) - at);
-        return lines;
-    };
     GameRun rec = RunGame("--seed 3 --data-dir " + d + "/a --autoplay 3 --record " + d + "/run.txt");
     ASSERT_EQ(rec.status, 0) << rec.output;
     GameRun rep = RunGame("--data-dir " + d + "/b --script " + d + "/run.txt");
     ASSERT_EQ(rep.status, 0) << rep.output;
-    const std::string recorded = dumps(rec.output);
+    const std::string recorded = DumpLines(rec.output);
     EXPECT_GE(std::count(recorded.begin(), recorded.end(), '\n'), 15) << "a dump every ten seconds";
-    EXPECT_EQ(dumps(rep.output), recorded);
+    EXPECT_EQ(DumpLines(rep.output), recorded);
 
     struct Case {
         std::string args, want;
@@ -160,4 +169,35 @@ TEST_F(CommandLineTest, ARecordedAutoplayReplaysToEqualDumpsAndRefusesAnotherSta
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_THAT(r.output, ::testing::HasSubstr(c.want)) << c.args;
     }
+}
+
+// A person's play in a window, with the X server's mouse and keyboard: the start screen, the seat belt, a drive on
+// the keys, the menu, the garage, the task list and a task started and driven. Its recording replays headless to
+// the same dump lines, the one taken as the window closed too; against the save the play left it refuses.
+TEST_F(CommandLineTest, APlayInAWindowWithMouseAndKeysReplaysHeadlessToEqualDumps) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run or xdotool is absent";
+    for (const char* sub : {"start", "window", "replay"}) {
+        fs::create_directories(dir_ / sub);
+        std::ofstream(dir_ / sub / "prefs.json") << "{\"IsCompleteGuide\": 1}\n";
+    }
+    const std::string d = dir_.string();
+    const std::string play = "xvfb-run -a -s '-screen 0 1280x720x24' bash " RD_SOURCE_DIR "/tests/app/play_in_window.sh " RD_BINARY_DIR
+                             "/rescue-drive " + d + "/window " + d + "/window.txt " + d + "/window.log > " + d + "/play.log 2>&1";
+    ASSERT_EQ(std::system(play.c_str()), 0) << ReadFile(dir_ / "play.log") << ReadFile(dir_ / "window.log");
+    const std::string played = DumpLines(ReadFile(dir_ / "window.log"));
+    const std::string recording = ReadFile(dir_ / "window.txt");
+    EXPECT_THAT(recording, ::testing::HasSubstr("\nkey w down\n"));
+    EXPECT_THAT(recording, ::testing::HasSubstr("\ntouch down 0 "));
+    // The play reached the task and drove it: its last dump is the mission running with the vehicle in drive.
+    EXPECT_THAT(played.substr(played.rfind("\n{") + 1), ::testing::ContainsRegex("\"gear\":\"D\".*\"state\":\"Execute\",\"taskId\":1001"));
+
+    GameRun rep = RunGame("--data-dir " + d + "/replay --script " + d + "/window.txt");
+    ASSERT_EQ(rep.status, 0) << rep.output;
+    EXPECT_GE(std::count(played.begin(), played.end(), '\n'), 2);
+    EXPECT_EQ(DumpLines(rep.output), played);
+
+    GameRun changed = RunGame("--data-dir " + d + "/window --script " + d + "/window.txt");
+    EXPECT_EQ(changed.status, 2);
+    EXPECT_THAT(changed.output, ::testing::HasSubstr("cannot be replayed here: it started from another save"));
 }
