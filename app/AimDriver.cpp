@@ -38,14 +38,15 @@ constexpr float kFullLockDegrees = 35.0f;
 constexpr float kStuckSpeed = 0.4f;
 constexpr double kStuckTime = 1.5, kReverseTime = 2.5;
 constexpr int kMaxReverses = 40;
-constexpr float kReach = 4.5f;
+constexpr float kReach = 4.5f;  // metres from the centre to just past the bumpers
 constexpr float kTurnDiameter = 14.0f;
-constexpr float kTurnRoundCost = 60.0f;  // metres a turn in the street is worth avoiding  // metres from the centre to just past the bumpers
+constexpr float kTurnRoundCost = 60.0f;  // metres a turn in the street is worth avoiding
 constexpr int kFirstFinger = 40;
-const char* kGas = "ControlDialog/BtnGas";
-const char* kBrake = "ControlDialog/BtnBrake";
-const char* kLeft = "ControlDialog/Steering3/BtnLeft";
-const char* kRight = "ControlDialog/Steering3/BtnRight";
+// Strings, not C strings: the pedals are looked up every frame, and a temporary string a call would allocate.
+const std::string kGas = "ControlDialog/BtnGas";
+const std::string kBrake = "ControlDialog/BtnBrake";
+const std::string kLeft = "ControlDialog/Steering3/BtnLeft";
+const std::string kRight = "ControlDialog/Steering3/BtnRight";
 
 float dist(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 Vec2 flat(const engine::Vec3& v) { return {v.x, v.z}; }
@@ -232,8 +233,8 @@ bool AimDriver::steer(float desired, std::string& why) {
     engine::VehicleController* vc = VehicleManager::Instance()->CurVehicleController();
     const float axis = vc ? vc->steerInput() : 0;
     if (std::fabs(desired) < 0.04f) return hold(kLeft, false, why) && hold(kRight, false, why);
-    const char* on = desired > 0 ? kRight : kLeft;
-    const char* off = desired > 0 ? kLeft : kRight;
+    const std::string& on = desired > 0 ? kRight : kLeft;
+    const std::string& off = desired > 0 ? kLeft : kRight;
     if (!hold(off, false, why)) return false;
     // The buttons build the axis up while held and drop it to zero on release: holding up to twice the
     // wanted value and letting go averages the wanted value.

@@ -129,6 +129,18 @@ GaragePlan garagePlan() {
 
 std::string vehicleName(int id) { return SaveDataManager::Instance().GetVehicleInfo(id).CurVehicleContent().Name; }
 
+// The process's resident memory in kB as the kernel counts it, 0 where it cannot be read.
+long residentKilobytes() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    long kb = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+}
+
 bool missionRunning() {
     if (!MissionManager::Exists()) return false;
     Mission* m = MissionManager::Instance()->CurMission.get();
@@ -323,7 +335,13 @@ void AutoPlayer::stepDone() {
 void AutoPlayer::Tick() {
     if (_finished) return;
     if (_startTime < 0) _startTime = Time::unscaledTime();
-    if (Time::unscaledTime() - _startTime >= _limitSeconds) return finish("time is up", false);
+    const double played = Time::unscaledTime() - _startTime;
+    if (played >= (_memoryLoggedAt + kMemoryEveryMinutes) * 60.0) {
+        _memoryLoggedAt += kMemoryEveryMinutes;
+        if (const long kb = residentKilobytes())
+            engine::Log::Info("autoplay", "resident memory after " + std::to_string(_memoryLoggedAt) + " game minutes: " + std::to_string(kb) + " kB");
+    }
+    if (played >= _limitSeconds) return finish("time is up", false);
     if (_action) {
         _action->Tick();
         if (!_action->finished()) return;

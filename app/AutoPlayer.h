@@ -56,6 +56,7 @@ private:
     static constexpr int kMaxRetries = 20;     // the same step failing in a row: the bot is lost
     static constexpr int kMaxRescues = 4;      // rescues in a row that did not get a drive through
     static constexpr int kTasksBetweenEndless = 3;
+    static constexpr int kMemoryEveryMinutes = 10;  // a log line with the resident memory, to see it hold still
 
     double _limitSeconds;
     double _startTime = -1;
@@ -69,6 +70,7 @@ private:
     int _failuresOfTask = 0;
     int _lastTask = 0;
     int _tasksSinceEndless = kTasksBetweenEndless;
+    int _memoryLoggedAt = 0;  // game minutes
     int _boughtVehicle = 0;  // bought in this visit to the garage and not yet chosen to drive
     bool _finished = false;
     std::string _error;

@@ -100,10 +100,14 @@ void ContactReport::Collect(btDispatcher& dispatcher) {
             r.b = c1;
             r.point.thisCollider = c0;
             r.point.otherCollider = c1;
+            r.order = raw_.size();
             raw_.push_back(r);
         }
     }
-    std::stable_sort(raw_.begin(), raw_.end(), [](const Raw& x, const Raw& y) { return keyLess(x.ka, x.kb, y.ka, y.kb); });
+    // Sorted in place (a stable sort would take a buffer from the heap every step); the order breaks ties.
+    std::sort(raw_.begin(), raw_.end(), [](const Raw& x, const Raw& y) {
+        return x.ka != y.ka || x.kb != y.kb ? keyLess(x.ka, x.kb, y.ka, y.kb) : x.order < y.order;
+    });
 
     previous_.swap(current_);
     current_.clear();

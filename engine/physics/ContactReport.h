@@ -28,6 +28,7 @@ private:
         Collider* b;
         ContactPoint point;  // as seen from a
         Vec3 impulse;        // received by a
+        size_t order;        // found as the order-th contact of the step: a pair keeps its points in that order
     };
     struct Pair {
         const void* ka;  // ka < kb: the key
