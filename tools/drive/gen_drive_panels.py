@@ -16,6 +16,8 @@ CLIPS = "UIDialog/Clips/"
 WHITE = [1, 1, 1, 1]
 PANEL = [0.08, 0.1, 0.14, 0.78]
 DARK = [0.12, 0.14, 0.18, 0.92]
+# A window is opaque: one opened over another must not let the lower one's words show through it.
+WINDOW = [0.12, 0.14, 0.18, 1]
 ACCENT = [0.16, 0.55, 0.95, 1]
 RED = [0.86, 0.2, 0.2, 1]
 GREEN = [0.2, 0.78, 0.35, 1]
@@ -65,6 +67,12 @@ def label(name, t, size=24, r=None, align="MiddleCenter", color=WHITE):
 
 def button(name, r, color, children=(), sprite=SPRITE_ROUND, active=True, extra=()):
     return node(name, r, [img(color, sprite), {"type": "Button"}] + list(extra), children, active)
+
+
+def close_button(r, size=24):
+    """Every window's close button: the same drawn cross (FontAwesome's xmark) in a grey disc."""
+    return button("BtnClose", r, GREY, [node("Txt", rect(stretch=True), [dict(text("\uf00d", size), font="FontAwesome")])],
+                  SPRITE_CIRCLE)
 
 
 def pedal(name, r, color):
@@ -226,7 +234,7 @@ def start_clips():
 # ---- notices --------------------------------------------------------------------------------------------------
 
 def window(name, size, children):
-    return node("Window", rect((0.5, 0.5), (0, 0), size), [img(DARK, SPRITE_ROUND), {"type": "CanvasGroup"}], children)
+    return node("Window", rect((0.5, 0.5), (0, 0), size), [img(WINDOW, SPRITE_ROUND), {"type": "CanvasGroup"}], children)
 
 
 def make_sure_panel():
@@ -237,7 +245,7 @@ def make_sure_panel():
             node("TxtInfo", rect((0.5, 0.5), (0, 20), (540, 150)), [text("", 26)]),
             button("BtnYes", rect((0.5, 0), (130, 60), (210, 70)), ACCENT, [label("TxtBtn", "", 28)]),
             button("BtnNo", rect((0.5, 0), (-130, 60), (210, 70)), GREY, [label("TxtBtn", "", 28)]),
-            button("BtnClose", rect((1, 1), (-28, -28), (44, 44)), GREY, [label("Txt", "X", 24)], SPRITE_CIRCLE)]),
+            close_button(rect((1, 1), (-28, -28), (44, 44)))]),
         node("Block", rect(stretch=True), [{"type": "CanvasGroup", "blocksRaycasts": False},
                                             img([0, 0, 0, 0])])])
 
@@ -245,12 +253,12 @@ def make_sure_panel():
 def warn_panel():
     return node("WarnWindowPanel", rect(stretch=True), [{"type": "CanvasGroup"},
                                                         anim("UI_Window_Side_In", "UI_Window_Side_Out")], [
-        node("Window", rect((0, 0.5), (230, 60), (420, 230)), [img(DARK, SPRITE_ROUND)], [
+        node("Window", rect((0, 0.5), (230, 60), (420, 230)), [img(WINDOW, SPRITE_ROUND)], [
             node("TxtInfo", rect((0.5, 1), (0, -50), (380, 70)), [text("", 24)]),
             node("ImgNotice", rect((0.5, 0.5), (0, -5), (380, 40)), [], [
                 node("TxtDurable", rect(stretch=True), [text("", 28, color=ORANGE)])]),
             button("BtnVideo", rect((0.5, 0), (0, 42), (240, 60)), ORANGE, [label("TxtBtn", "", 24)]),
-            button("BtnClose", rect((1, 1), (-24, -24), (40, 40)), GREY, [label("Txt", "X", 22)], SPRITE_CIRCLE)])])
+            close_button(rect((1, 1), (-24, -24), (40, 40)), 22)])])
 
 
 def inform_panel():
@@ -272,7 +280,7 @@ def no_money_panel():
             button("BtnRechargeCenter", rect((0.5, 0), (0, 64), (260, 72)), ORANGE, [label("TxtBtn", "", 28)]),
             button("BtnRecharge", rect((0.5, 0), (-140, 64), (240, 72)), ORANGE, [label("TxtBtn", "", 28)]),
             button("BtnVideo", rect((0.5, 0), (140, 64), (240, 72)), ACCENT, [label("TxtBtn", "", 28)]),
-            button("BtnClose", rect((1, 1), (-28, -28), (44, 44)), GREY, [label("Txt", "X", 24)], SPRITE_CIRCLE)])])
+            close_button(rect((1, 1), (-28, -28), (44, 44)))])])
 
 
 def notice_clips():

@@ -14,8 +14,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "drive"))
 sys.path.insert(0, os.path.join(HERE, "..", "textures"))
-from gen_drive_panels import (ACCENT, DARK, GREEN, GREY, ORANGE, PANEL, SPRITE_CIRCLE, SPRITE_ROUND, WHITE,  # noqa: E402
-                              anim, button, clip, curve, fade, img, label, node, pop, rect, scale_to, text)
+from gen_drive_panels import (ACCENT, DARK, GREEN, ORANGE, PANEL, SPRITE_CIRCLE, SPRITE_ROUND, WHITE, WINDOW,  # noqa: E402
+                              anim, button, clip, close_button, curve, fade, img, label, node, pop, rect, scale_to,
+                              text)
 from png import Canvas  # noqa: E402
 
 ASSETS = os.environ.get("RD_ASSETS_OUT") or os.path.join(HERE, "..", "..", "assets")
@@ -106,7 +107,7 @@ def level_lattice_item():
 def upgrade_make_sure_panel():
     return node("UpgradeMakeSurePanel", rect(stretch=True), [{"type": "CanvasGroup"}, anim("UI_Window_In", "UI_Window_Out")], [
         node("Mask", rect(stretch=True), [img([0, 0, 0, 0.55])]),
-        node("Window", rect((0.5, 0.5), (0, 0), (640, 420)), [img(DARK, SPRITE_ROUND), {"type": "CanvasGroup"}], [
+        node("Window", rect((0.5, 0.5), (0, 0), (640, 420)), [img(WINDOW, SPRITE_ROUND), {"type": "CanvasGroup"}], [
             node("TxtTitle", rect((0.5, 1), (0, -38), (600, 56)), [], [label("TxtTitle", "", 32)]),
             node("ImgIcon", rect((0, 1), (110, -150), (112, 112)), [img(WHITE, raycast=False)]),
             node("TxtAdd", rect((0, 1), (190, -120), (300, 50), (0, 0.5)), [text("", 36, "MiddleLeft", GREEN)]),
@@ -116,7 +117,7 @@ def upgrade_make_sure_panel():
                 node("Icon", rect((1, 0.5), (-176, 0), (34, 34)), [img(WHITE, MONEY_ICON, raycast=False)]),
                 label("TxtValue", "", 30, rect((1, 0.5), (-18, 0), (140, 44), (1, 0.5)), "MiddleRight")]),
             button("BtnUpgrade", rect((0.5, 0), (0, 58), (260, 72)), ORANGE, [label("TxtBtn", "", 30)]),
-            button("BtnClose", rect((1, 1), (-28, -28), (44, 44)), GREY, [label("Txt", "X", 24)], SPRITE_CIRCLE)]),
+            close_button(rect((1, 1), (-28, -28), (44, 44)))]),
         node("Block", rect(stretch=True), [{"type": "CanvasGroup", "blocksRaycasts": False}, img([0, 0, 0, 0])])])
 
 

@@ -18,7 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "textures"))
 sys.path.insert(0, os.path.join(HERE, "..", "drive"))
 from png import Canvas  # noqa: E402
-from gen_drive_panels import (ACCENT, DARK, GREEN, PANEL, RED, SPRITE_CIRCLE, SPRITE_ROUND, WHITE, anim, button,  # noqa: E402
+from gen_drive_panels import (ACCENT, DARK, GREEN, PANEL, RED, SPRITE_CIRCLE, SPRITE_ROUND, WHITE, WINDOW, anim, button,  # noqa: E402
                               clip, curve, fade, img, label, node, rect, scale_to, text)
 
 OUT = os.environ.get("RD_ASSETS_OUT") or os.path.join(HERE, "..", "..", "assets")
@@ -119,7 +119,7 @@ def explain_panel():
         # Room for four lines below the picture: the longer English pages wrap that far.
         node("TxtContent", rect((0.5, 0), (0, 202), (690, 140)), [dict(text("", 24, "MiddleCenter", SOFT), wrap=True)]),
         ok])
-    window = node("Window", rect((0.5, 0.5), (0, 0), (760, 640)), [img(DARK, SPRITE_ROUND)], [
+    window = node("Window", rect((0.5, 0.5), (0, 0), (760, 640)), [img(WINDOW, SPRITE_ROUND)], [
         node("Title", rect((0.5, 1), (0, -40), (760, 80)), [img(ACCENT, SPRITE_ROUND, raycast=False)], [
             label("TxtTitle", "", 34)]),
         info])

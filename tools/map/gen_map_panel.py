@@ -11,7 +11,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "drive"))
-from gen_drive_panels import GREY, PANEL, SPRITE_CIRCLE, SPRITE_ROUND, button, img, label, node, rect, text  # noqa: E402
+from gen_drive_panels import PANEL, SPRITE_ROUND, close_button, img, label, node, rect, text  # noqa: E402
 
 ASSETS = os.environ.get("RD_ASSETS_OUT") or os.path.join(HERE, "..", "..", "assets")
 MAP_SIDE = 1280
@@ -30,7 +30,7 @@ def gobal_map_dialog():
             node("MapIconContent", rect((0.5, 1), (0, -12), (220, 10), (0.5, 1)))]),
         node("TxtTips", rect((0.5, 0), (0, 30), (640, 36)), [img(PANEL, SPRITE_ROUND, raycast=False)], [
             label("Txt", "", 20, color=[0.8, 0.82, 0.86, 1])]),
-        button("BtnClose", rect((1, 1), (-50, -50), (64, 64)), GREY, [label("Txt", "X", 30)], SPRITE_CIRCLE)])
+        close_button(rect((1, 1), (-50, -50), (64, 64)), 30)])
 
 
 def write(rel, obj):

@@ -19,9 +19,9 @@ from gen_mission_panels import (ACCENT, GOLD, GREEN, ICON_CLOCK, ICON_HEART, ICO
 PURPLE = [0.55, 0.32, 0.92, 1]
 
 
-def role(y, x, color, glyph):
-    return node("Role", rect((0.5, 0.5), (x, y), (170, 170)), [img(color, SPRITE_CIRCLE, raycast=False)], [
-        icon("Icon", glyph, rect((0.5, 0.5), (0, 0), (120, 120)), 96, WHITE)])
+def role(y, x, color, glyph, size=170):
+    return node("Role", rect((0.5, 0.5), (x, y), (size, size)), [img(color, SPRITE_CIRCLE, raycast=False)], [
+        icon("Icon", glyph, rect((0.5, 0.5), (0, 0), (size * 0.7, size * 0.7)), round(size * 0.56), WHITE)])
 
 
 def score_line(y):
@@ -32,16 +32,17 @@ def score_line(y):
 
 def task_info_panel():
     return window_root("EndlessPickPatientTaskInfoPanel", ("UI_Window_Role_In", "UI_Window_Role_Out"), [
-        role(-20, -505, PURPLE, ICON_HEART),
         window((780, 540), [
             title_band(780, PURPLE),
             record_lines(-110),
-            node("TxtContent", rect((0.5, 0.5), (0, 40), (680, 90)), [text("", 26, "UpperCenter")], [
+            node("TxtContent", rect((0.5, 0.5), (0, 20), (680, 90)), [text("", 26, "UpperCenter")], [
                 node("TxtInfo", rect((0.5, 0), (0, -40), (680, 36)), [text("", 22, color=SOFT)])]),
-            node("TxtUnlockInfo", rect((0.5, 0.5), (0, -105), (680, 44)), [text("", 24, color=ORANGE)]),
+            node("TxtUnlockInfo", rect((0.5, 0.5), (0, -125), (680, 44)), [text("", 24, color=ORANGE)]),
             btn("BtnStart", rect((0.5, 0), (0, 70), (280, 80)), GREEN, 34),
             btn("BtnBuy", rect((0.5, 0), (0, 70), (320, 80)), ORANGE, 28),
-            close_button(rect((1, 1), (-30, -34), (48, 48)))])])
+            close_button(rect((1, 1), (-30, -34), (48, 48)))]),
+        # over the title band's left end, as the normal task's badge
+        role(236, -330, PURPLE, ICON_HEART, 104)])
 
 
 def mission_info_panel():

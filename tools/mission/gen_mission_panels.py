@@ -19,7 +19,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "garage"))
 from png import Canvas  # noqa: E402
 from gen_garage_panels import garage_page  # noqa: E402
 from gen_drive_panels import (ACCENT, DARK, GREEN, GREY, ORANGE, PANEL, RED, SPRITE_CIRCLE, SPRITE_ROUND,  # noqa: E402
-                              WHITE, anim, button, clip, curve, fade, img, label, node, pop, rect, scale_to, text)
+                              WHITE, WINDOW, anim, button, clip, close_button, curve, fade, img, label, node, pop, rect,
+                              scale_to, text)
 
 OUT = os.environ.get("RD_ASSETS_OUT") or os.path.join(HERE, "..", "..", "assets")
 
@@ -33,7 +34,7 @@ LOCKED = [0.3, 0.33, 0.4, 1]
 # FontAwesome glyphs (the UI font falls back to it for these code points).
 ICON_BACK, ICON_LIST, ICON_CAR, ICON_COG = "\uf053", "\uf03a", "\uf0f9", "\uf013"
 ICON_LOCK, ICON_CHECK, ICON_FLAG, ICON_COIN = "\uf023", "\uf00c", "\uf024", "\uf155"
-ICON_CLOCK, ICON_TROPHY, ICON_CLOSE, ICON_BELL = "\uf017", "\uf091", "\uf00d", "\uf0f3"
+ICON_CLOCK, ICON_TROPHY, ICON_BELL = "\uf017", "\uf091", "\uf0f3"
 ICON_USER_MD, ICON_HEART, ICON_SOUND, ICON_WARN = "\uf0f0", "\uf21e", "\uf028", "\uf071"
 
 # Static labels of this game's own (language table ids).
@@ -51,10 +52,6 @@ def icon(name, glyph, r, size=28, color=WHITE):
 def fill_rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
     return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def close_button(r):
-    return button("BtnClose", r, GREY, [icon("Txt", ICON_CLOSE, rect(stretch=True), 24)], SPRITE_CIRCLE)
 
 
 def title_band(width, color=ACCENT):
@@ -85,7 +82,7 @@ def window_root(name, clips, children, mask=0.7):
 
 
 def window(size, children):
-    return node("Window", rect((0.5, 0.5), (0, 0), size), [img(DARK, SPRITE_ROUND)], children)
+    return node("Window", rect((0.5, 0.5), (0, 0), size), [img(WINDOW, SPRITE_ROUND)], children)
 
 
 def btn(name, r, color, size=30):
@@ -235,8 +232,6 @@ def process_item():
 
 def task_info_panel():
     return window_root("NormalPickPatientTaskInfoPanel", ("UI_Window_Role_In", "UI_Window_Role_Out"), [
-        node("Role", rect((0.5, 0.5), (-505, -20), (200, 200)), [img(ACCENT, SPRITE_CIRCLE, raycast=False)], [
-            icon("Icon", ICON_USER_MD, rect((0.5, 0.5), (0, 0), (140, 140)), 110)]),
         window((780, 540), [
             title_band(780),
             record_lines(-110),
@@ -248,7 +243,10 @@ def task_info_panel():
             node("TxtNoBouns", rect((0.5, 0), (0, 140), (500, 30)), [text("", 22, color=ORANGE)]),
             btn("BtnStart", rect((0.5, 0), (0, 70), (280, 80)), GREEN, 34),
             btn("BtnUnlock", rect((0.5, 0), (0, 70), (280, 80)), ORANGE, 28),
-            close_button(rect((1, 1), (-30, -34), (48, 48)))])])
+            close_button(rect((1, 1), (-30, -34), (48, 48)))]),
+        # The doctor's badge over the title band's left end, as the settlement's trophy.
+        node("Role", rect((0.5, 0.5), (-330, 236), (104, 104)), [img(ACCENT, SPRITE_CIRCLE, raycast=False)], [
+            icon("Icon", ICON_USER_MD, rect((0.5, 0.5), (0, 0), (70, 70)), 56)])])
 
 
 def mission_info_panel():

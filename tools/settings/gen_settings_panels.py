@@ -10,8 +10,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "drive"))
-from gen_drive_panels import (ACCENT, DARK, GREEN, GREY, ORANGE, PANEL, SPRITE_CIRCLE, SPRITE_ROUND, WHITE,  # noqa: E402
-                              anim, button, img, label, node, rect, text)
+from gen_drive_panels import (ACCENT, GREEN, GREY, ORANGE, PANEL, SPRITE_ROUND, WHITE, WINDOW,  # noqa: E402
+                              anim, button, close_button, img, label, node, rect, text)
 
 ASSETS = os.environ.get("RD_ASSETS_OUT") or os.path.join(HERE, "..", "..", "assets")
 LIGHT_GREY = [0.78, 0.8, 0.84, 1]
@@ -29,15 +29,11 @@ def glyph(name, code, size, r, color=WHITE):
 def window_panel(name, size, children):
     return node(name, rect(stretch=True), [{"type": "CanvasGroup"}, anim("UI_Window_In", "UI_Window_Out")], [
         node("Mask", rect(stretch=True), [img([0, 0, 0, 0.55])]),
-        node("Window", rect((0.5, 0.5), (0, 0), size), [img(DARK, SPRITE_ROUND), {"type": "CanvasGroup"}], children)])
+        node("Window", rect((0.5, 0.5), (0, 0), size), [img(WINDOW, SPRITE_ROUND), {"type": "CanvasGroup"}], children)])
 
 
 def title(width):
     return node("Title", rect((0.5, 1), (0, -38), (width - 40, 56)), [], [label("TxtTitle", "", 34)])
-
-
-def close_button():
-    return button("BtnClose", rect((1, 1), (-30, -30), (48, 48)), GREY, [label("Txt", "X", 24)], SPRITE_CIRCLE)
 
 
 def row_title(y):
@@ -79,7 +75,7 @@ def setting_panel():
         button("BtnExchangeCenter", rect((0.5, 0), (0, 62), (240, 70)), ORANGE, [label("TxtBtn", "", 26)], active=False),
         button("BtnSave", rect((0.5, 0), (250, 62), (210, 70)), GREEN, [label("TxtBtn", "", 28)]),
         button("BtnSaveCenter", rect((0.5, 0), (0, 62), (240, 70)), GREEN, [label("TxtBtn", "", 28)], active=False),
-        close_button()])
+        close_button(rect((1, 1), (-30, -30), (48, 48)))])
 
 
 def contact(name, y, value):
@@ -97,7 +93,7 @@ def about_panel():
         node("TxtTessel", rect((0.5, 1), (0, -340), (620, 60)), [dict(text("", 22, color=LIGHT_GREY), wrap=True)]),
         button("BtnTessel", rect((0.5, 0), (0, 110), (220, 64)), GREEN, [label("TxtBtn", "", 26)]),
         node("TxtVersion", rect((0.5, 0), (0, 40), (620, 36)), [text("", 20, color=[0.6, 0.62, 0.66, 1])]),
-        close_button()])
+        close_button(rect((1, 1), (-30, -30), (48, 48)))])
 
 
 def redeem_panel():
@@ -111,7 +107,7 @@ def redeem_panel():
             label("TxtRedeem", "", 26, rect((0.5, 0.5), (0, 0), (480, 60)), color=[0.5, 0.52, 0.56, 1])]),
         node("TxtTesselTips", rect((0.5, 0.5), (0, -40), (560, 40)), [text("", 22, color=LIGHT_GREY)]),
         button("BtnRedeem", rect((0.5, 0), (0, 60), (240, 70)), ORANGE, [label("TxtBtn", "", 28)]),
-        close_button()])
+        close_button(rect((1, 1), (-30, -30), (48, 48)))])
 
 
 def write(rel, obj):
