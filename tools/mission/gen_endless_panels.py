@@ -19,7 +19,7 @@ from gen_mission_panels import (ACCENT, GOLD, GREEN, ICON_CLOCK, ICON_HEART, ICO
 PURPLE = [0.55, 0.32, 0.92, 1]
 
 
-def role(y, x, color, glyph, size=170):
+def role(y, x, color, glyph, size):
     return node("Role", rect((0.5, 0.5), (x, y), (size, size)), [img(color, SPRITE_CIRCLE, raycast=False)], [
         icon("Icon", glyph, rect((0.5, 0.5), (0, 0), (size * 0.7, size * 0.7)), round(size * 0.56), WHITE)])
 
@@ -41,7 +41,7 @@ def task_info_panel():
             btn("BtnStart", rect((0.5, 0), (0, 70), (280, 80)), GREEN, 34),
             btn("BtnBuy", rect((0.5, 0), (0, 70), (320, 80)), ORANGE, 28),
             close_button(rect((1, 1), (-30, -34), (48, 48)))]),
-        # over the title band's left end, as the normal task's badge
+        # badges over the title band's left end, as the normal task's dialogs have
         role(236, -330, PURPLE, ICON_HEART, 104)])
 
 
@@ -81,7 +81,6 @@ def pause_panel():
 
 def settle_panel():
     return window_root("EndlessPickPatientSettlePanel", ("UI_Window_Role_In", "UI_Window_Role_Out"), [
-        role(250, 0, PURPLE, ICON_TROPHY),
         window((780, 520), [
             title_band(780, PURPLE),
             record_lines(-110, True),
@@ -90,6 +89,7 @@ def settle_panel():
             bonus_block(-72),
             btn("BtnConfirm", rect((0.5, 0), (0, 60), (280, 80)), GREEN, 34),
             close_button(rect((1, 1), (-30, -34), (48, 48)))]),
+        role(226, -330, PURPLE, ICON_TROPHY, 104),
         node("UIEffect", rect(stretch=True), [], [node("GetMoneyFxPos", rect((0.5, 0.5), (120, -72), (10, 10)))])])
 
 
