@@ -76,7 +76,7 @@ TEST_F(MeshFileTest, DamagedFilesAreRefusedNamingTheirFault) {
     } cases[] = {
         {"empty", [](auto& b) { b.clear(); }, "shorter than a mesh file header"},
         {"cut in the header", [](auto& b) { b.resize(20); }, "shorter than a mesh file header"},
-        {"cut in the payload", [](auto& b) { b.resize(b.size() - 4); }, "payload bytes where the header counts"},
+        {"cut in the payload", [](auto& b) { b.erase(b.end() - 4, b.end()); }, "payload bytes where the header counts"},
         {"trailing bytes", [](auto& b) { b.push_back(0); }, "payload bytes where the header counts"},
         {"not a mesh file", [](auto& b) { b[0] = '{'; }, "not a mesh file"},
         {"another version", [](auto& b) { put<uint32_t>(b, 4, 2); }, "mesh file version 2"},

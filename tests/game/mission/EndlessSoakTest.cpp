@@ -2,8 +2,11 @@
 // and are picked up, and yet the scene grows only while a pool fills to its cap, and memory stays flat.
 #include <unistd.h>
 
+#include <cstddef>
+
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime; GCC installs no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <fstream>
