@@ -1,5 +1,6 @@
 // CameraCityGridTest.cpp -- the ambulance drives every street of the city once, each with a turn at its far end,
-// and the chase camera is never inside a building, the city wall or the ground in any frame; and through the
+// and the chase camera is never inside a building, the city wall or the ground in any frame, nor is the minimap's
+// 3D camera, which always sees the vehicle over the buildings; and through the
 // narrowest gap between buildings it stays out of the walls and keeps the whole vehicle in view.
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "game/config/UtilsTools.h"
 #include "game/config/VehicleContent.h"
 #include "game/core/GameLayers.h"
+#include "game/map/CameraMapFollow.h"
 #include "game/world/RoadGrid.h"
 #include "tests/TestWorld.h"
 #include "tests/game/world/PathDriver.h"
@@ -135,15 +137,21 @@ TEST_F(CameraCityGridTest, NeverInsideABuildingTheWallOrTheGroundOnAnyStreet) {
     auto prefab = engine::LoadPrefab(content.PrefabPath);
     Node* rigNode = engine::Instantiate(*engine::LoadPrefab("Camera/CameraDriveFollow"));
     CameraFollowDrive* chase = CameraFollowDrive::BuildBind(*rigNode);
+    // The minimap's 3D view rides along: from up high a tower may stand between it and the vehicle.
+    Node* mapRoot = engine::Instantiate(*engine::LoadPrefab("Camera/CameraMap"));
+    CameraMapFollow* map = CameraMapFollow::BuildBind(*mapRoot->Find("CameraMapFollow"));
+    map->SetVisble(true);
+    const uint32_t walls = engine::Layers::Mask(GameLayers::Building);
     const auto paths = EveryStreet(RoadGrid::Get());
     ASSERT_EQ(paths.size(), 16u);
-    int frames = 0, inside = 0;
+    int frames = 0, inside = 0, mapInside = 0, mapHidden = 0;
     for (const auto& path : paths) {
         const Vec2 a = path[0], b = path[1];
         Node* vehicle = engine::Instantiate(*prefab, nullptr, {a.x, 0.3f, a.y},
                                             engine::Quat::LookRotation(Vec3(b.x - a.x, 0, b.y - a.y), Vec3::up()));
         auto* controller = vehicle->GetComponent<engine::VehicleController>();
         chase->ChangeTarget(controller, UtilsTools::FindCameraViewConfigContent(content.CameraConfigId));
+        map->SetFollowTarget(vehicle);
         const PathDriver driver(path);
         float length = 0;
         for (size_t i = 0; i + 1 < path.size(); ++i) length += (path[i + 1] - path[i]).Length();
@@ -157,6 +165,15 @@ TEST_F(CameraCityGridTest, NeverInsideABuildingTheWallOrTheGroundOnAnyStreet) {
                     ADD_FAILURE() << "camera at (" << cam.x << ", " << cam.y << ", " << cam.z << ") inside " << s->node->Path()
                                   << ", street from (" << a.x << ", " << a.y << ")";
             }
+            const Vec3 mapCam = map->Camera()->node()->position();
+            if (const Solid* s = Inside(mapCam); s && mapInside++ < 5)
+                ADD_FAILURE() << "minimap camera at (" << mapCam.x << ", " << mapCam.y << ", " << mapCam.z << ") inside "
+                              << s->node->Path();
+            // The vehicle's roof seen from the minimap camera, with no facade in between.
+            const Vec3 roof = vehicle->position() + Vec3::up() * 2.5f, ray = roof - mapCam;
+            if (engine::Physics::Raycast(mapCam, ray.Normalized(), ray.Length(), walls, false) && mapHidden++ < 5)
+                ADD_FAILURE() << "minimap camera at (" << mapCam.x << ", " << mapCam.y << ", " << mapCam.z
+                              << ") sees a building in front of the vehicle";
             const Vec3 p = vehicle->position();
             if (driver.Progress({p.x, p.z}) > length - 3) break;
         }
@@ -166,7 +183,11 @@ TEST_F(CameraCityGridTest, NeverInsideABuildingTheWallOrTheGroundOnAnyStreet) {
         Step();
     }
     EXPECT_EQ(inside, 0);
-    std::printf("%d frames over 16 streets, camera inside a solid in %d\n", frames, inside);
+    EXPECT_EQ(mapInside, 0);
+    EXPECT_EQ(mapHidden, 0);
+    std::printf("%d frames over 16 streets, camera inside a solid in %d; the minimap's 3D camera inside one in %d, "
+                "a building hiding the vehicle from it in %d\n",
+                frames, inside, mapInside, mapHidden);
 }
 
 TEST_F(CameraCityGridTest, ThroughTheNarrowestGapTheCameraStaysOutOfTheWallsAndSeesTheWholeVehicle) {

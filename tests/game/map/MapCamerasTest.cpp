@@ -1,6 +1,11 @@
-// MapCamerasTest.cpp -- the minimap rigs stand over the vehicle on the ground; the top view turns only when asked.
+// MapCamerasTest.cpp -- the minimap rigs stand over the vehicle on the ground; the top view turns only when asked;
+// the 3D view is pulled in front of a tower that would hide the vehicle.
+#include "engine/core/Layers.h"
 #include "engine/core/Node.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/core/GameLayers.h"
 #include "game/map/CameraMapFollow.h"
 #include "game/map/CameraMapLookDown.h"
 #include "tests/TestWorld.h"
@@ -50,4 +55,28 @@ TEST_F(MapCamerasTest, RigsFollowOnTheGroundAndTurnAsTheirModeSays) {
     EXPECT_FALSE(follow->Camera()->enabled());
     follow->SetVisble(false);
     EXPECT_FALSE(follow->node()->activeSelf());
+}
+
+TEST_F(MapCamerasTest, TheThreeDViewComesInFrontOfATowerThatWouldHideTheVehicle) {
+    Node* vehicle = Node::Create("Vehicle");
+    Node* rig = Node::Create("CameraMapFollow");
+    Node* cam = Node::Create("Camera", rig);
+    cam->AddComponent<Camera>();
+    cam->SetLocalPosition({0, 70, -55});  // the minimap's authored place: high up behind the vehicle
+    auto* follow = CameraMapFollow::BuildBind(*rig);
+    follow->SetVisble(true);
+    follow->SetFollowTarget(vehicle);
+    Step();
+    EXPECT_EQ(cam->position(), Vec3(0, 70, -55));
+
+    // A tower 30 m behind the vehicle, taller than the camera stands.
+    Node* tower = Node::Create("Tower");
+    tower->SetLayer(GameLayers::Building);
+    tower->SetPosition({0, 50, -32});
+    tower->AddComponent<BoxCollider>()->SetSize({40, 100, 4});
+    Step();
+    const Vec3 p = cam->position(), roof = vehicle->position() + Vec3::up() * 2.5f;
+    EXPECT_GT(p.z, -30) << "still behind the tower's face";
+    EXPECT_GT(p.y, 20) << "still looking down on the vehicle";
+    EXPECT_FALSE(Physics::Raycast(p, (roof - p).Normalized(), (roof - p).Length(), Layers::Mask(GameLayers::Building), false));
 }
