@@ -2,11 +2,13 @@
 // and the frame time of the same drive rendered in a window at 1280x720.
 // Run: build/rd_bench --benchmark_filter=DriveHeadless
 //      xvfb-run -s "-screen 0 1280x720x24" build/rd_bench --benchmark_filter=DriveRendered
+// (RD_BENCH_SHOT=file.png keeps a picture of the rendered drive)
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -115,7 +117,10 @@ void BM_DriveRendered(benchmark::State& state) {
         std::string error;
         if (!game::Boot(error)) return state.SkipWithError(error.c_str());
         std::vector<double> frames;
+        const char* shot = std::getenv("RD_BENCH_SHOT");  // file.png: a picture of the chase view, 10 s into the drive
         while (!script->finished()) {
+            if (shot && frames.size() == 600 && !Application::backend().Screenshot(shot, error))
+                return state.SkipWithError(("screenshot: " + error).c_str());
             const auto t0 = Clock::now();
             Application::Frame(1.0f / 60.0f);
             if (Time::unscaledTime() > 8.5) frames.push_back(Seconds(t0) * 1000);

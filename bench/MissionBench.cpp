@@ -3,12 +3,14 @@
 // of free driving, headless; and the same mission rendered in a window at 1280x720.
 // Run: build/rd_bench --benchmark_filter=MissionHeadless
 //      xvfb-run -s "-screen 0 1280x720x24" build/rd_bench --benchmark_filter=MissionRendered
+// (RD_BENCH_SHOT=file.png keeps a picture of the rendered mission)
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -101,7 +103,15 @@ bool Play(benchmark::State& state, const char* path, const std::function<bool()>
     }
     f.cpu.reserve(1 << 16);
     f.wall.reserve(1 << 16);
+    const char* shot = std::getenv("RD_BENCH_SHOT");  // file.png: a picture 3 s into the timed frames
     while (!script->finished()) {
+        if (shot && f.wall.size() == 180 && !Application::backend().headless()) {
+            if (!Application::backend().Screenshot(shot, error)) {
+                state.SkipWithError(("screenshot: " + error).c_str());
+                return false;
+            }
+            shot = nullptr;
+        }
         const bool timed = measured();
         const double c0 = ThreadCpuMs(), p0 = timed ? ProcessCpuMs() : 0;
         const auto t0 = Clock::now();

@@ -29,6 +29,7 @@ bool Renderer::Init(std::string& whyNot) {
     skyInvViewProj_ = sky_.Uniform("uInvViewProj");
     skySky_ = sky_.Uniform("uSky");
     skyHorizon_ = sky_.Uniform("uHorizon");
+    skyCorners_ = sky_.Uniform("uCorners");
     glGenVertexArrays(1, &skyVao_);
     return true;
 }
@@ -38,6 +39,7 @@ Renderer::~Renderer() {
     if (sceneColor_) glDeleteRenderbuffers(1, &sceneColor_);
     if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
     if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+    if (fragmentQueries_[0]) glDeleteQueries(2, fragmentQueries_);
 }
 
 uint32_t Renderer::sceneTarget(int width, int height) {
@@ -80,6 +82,9 @@ void Renderer::RenderFrame(int width, int height) {
     const int viewH = scaled ? std::max(1, static_cast<int>(static_cast<float>(height) * scale + 0.5f)) : height;
     const uint32_t target = scaled ? sceneTarget(width, height) : 0;
     stats_.scale = scaled ? scale : 1;
+    const bool count = countFragments_ && epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query");
+    if (count && !fragmentQueries_[0]) glGenQueries(2, fragmentQueries_);
+    if (count) glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQueries_[0]);
     // Where no camera draws, the window shows black rather than an old frame.
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, viewW, viewH);
@@ -97,7 +102,19 @@ void Renderer::RenderFrame(int width, int height) {
         glBlitFramebuffer(0, 0, viewW, viewH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (count) {
+        glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+        glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQueries_[1]);
+    }
     stats_.drawCalls += sprites_.DrawUi(UiDrawList::Frame(), width, height, cache_);
+    if (count) {
+        glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+        GLuint64 scene = 0, ui = 0;
+        glGetQueryObjectui64v(fragmentQueries_[0], GL_QUERY_RESULT, &scene);
+        glGetQueryObjectui64v(fragmentQueries_[1], GL_QUERY_RESULT, &ui);
+        stats_.sceneFragments = static_cast<long long>(scene);
+        stats_.uiFragments = static_cast<long long>(ui);
+    }
 }
 
 void Renderer::drawCamera(Camera& cam, uint32_t screenFramebuffer, int screenW, int screenH) {
@@ -150,7 +167,12 @@ void Renderer::clear(const Camera& cam) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case Camera::ClearFlags::Skybox:  // the sky itself is drawn after the opaque geometry
+        case Camera::ClearFlags::Skybox: {  // to the horizon's colour; the sky above it is drawn after the opaque geometry
+            const Color& h = RenderSettings::current().horizonColor;
+            glClearColor(h.r, h.g, h.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
         case Camera::ClearFlags::Depth:
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
@@ -159,18 +181,43 @@ void Renderer::clear(const Camera& cam) {
     }
 }
 
+int SkyAboveHorizon(const Mat4& invViewProj, Vec2 out[5]) {
+    // The view ray's height through a point of the view, as the sky shader finds it: far point minus near.
+    auto rise = [&](float x, float y) {
+        const Vec4 a = invViewProj * Vec4{x, y, -1, 1}, b = invViewProj * Vec4{x, y, 1, 1};
+        return b.y / b.w - a.y / a.w;
+    };
+    // Linear across the view (far minus near is the ray scaled by a constant), so it is known from three
+    // points; the square of the view is cut along where it is zero.
+    const float c = rise(0, 0), dx = rise(1, 0) - c, dy = rise(0, 1) - c;
+    const Vec2 square[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = square[i], q = square[(i + 1) % 4];
+        const float fp = c + dx * p.x + dy * p.y, fq = c + dx * q.x + dy * q.y;
+        if (fp > 0) out[n++] = p;
+        if ((fp > 0) != (fq > 0)) out[n++] = p + (q - p) * (fp / (fp - fq));
+    }
+    return n;
+}
+
 void Renderer::drawSky(const Mat4& viewProj) {
-    // At the far plane, after the opaque geometry: only the pixels nothing covers are shaded.
+    // At the far plane, after the opaque geometry: only the pixels nothing covers are shaded. Below the
+    // horizon the sky is the horizon's colour, which the camera cleared to, so only the part above is drawn.
     const auto& rs = RenderSettings::current();
     Mat4 inv = viewProj.Inverse();
+    Vec2 corners[5];
+    const int n = SkyAboveHorizon(inv, corners);
+    if (n < 3) return;
     glUseProgram(sky_.id());
     glUniformMatrix4fv(skyInvViewProj_, 1, GL_FALSE, inv.m);
+    glUniform2fv(skyCorners_, n, &corners[0].x);
     glUniform3f(skySky_, rs.skyColor.r, rs.skyColor.g, rs.skyColor.b);
     glUniform3f(skyHorizon_, rs.horizonColor.r, rs.horizonColor.g, rs.horizonColor.b);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, n);
     glDepthMask(GL_TRUE);
     ++stats_.drawCalls;
 }

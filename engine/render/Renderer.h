@@ -16,12 +16,19 @@ namespace engine {
 class Camera;
 class Material;
 
+// The part of a view above the horizon, where the sky is lighter than the horizon's colour: the corners (in
+// normalised device coordinates, as a convex polygon) of the view's square cut where the view ray is level.
+// Returns their count, 0 when the whole view looks level or down.
+int SkyAboveHorizon(const Mat4& invViewProj, Vec2 out[5]);
+
 // Needs a current OpenGL 3.3 core context for its whole life.
 class Renderer {
 public:
     struct Stats {
         int cameras = 0, drawCalls = 0, staticBatchesDrawn = 0, renderersDrawn = 0, culled = 0;
         float scale = 1;  // of the 3D view drawn to the window
+        // Fragment shader runs of the 3D view and of the UI, in frames drawn with CountFragments on (else -1).
+        long long sceneFragments = -1, uiFragments = -1;
     };
     bool Init(std::string& whyNot);
     ~Renderer();
@@ -30,6 +37,9 @@ public:
     void RenderFrame(int width, int height);
     DynamicResolution& resolution() { return resolution_; }
     const Stats& stats() const { return stats_; }
+    // Counts fragment shader runs into the stats where the driver can: a measuring aid, as reading the count
+    // back waits for the frame's rasterising.
+    void CountFragments(bool on) { countFragments_ = on; }
     const StaticBatches& staticBatches() const { return statics_; }
 
     // A moving renderer whose bounds' half-diagonal is under kSmallRadius (m) is drawn only within kSmallReach (m).
@@ -60,11 +70,13 @@ private:
     DynamicResolution resolution_;
     uint32_t sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneW_ = 0, sceneH_ = 0;
+    bool countFragments_ = false;
+    uint32_t fragmentQueries_[2] = {};
     struct SurfaceUniforms {
         int model, normalMat, viewProj, color, tex, hasTex, tiling, lit, emission, sunDir, sunColor, ambient, cameraPos,
             fogMode, fogColor, fogParams, offset;
     } u_{};
-    int skyInvViewProj_ = -1, skySky_ = -1, skyHorizon_ = -1;
+    int skyInvViewProj_ = -1, skySky_ = -1, skyHorizon_ = -1, skyCorners_ = -1;
     std::vector<Camera*> cameras_;
     std::vector<Draw> opaque_, transparent_;
     Stats stats_;

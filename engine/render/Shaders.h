@@ -89,12 +89,13 @@ void main() {
 }
 )";
 
-// A full-screen triangle whose colour runs from the horizon to the sky with the view direction.
+// A fan over the view above the horizon whose colour runs from the horizon to the sky with the view direction.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInvViewProj;
+uniform vec2 uCorners[5];
 out vec3 vDir;
 void main() {
-    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vec2 p = uCorners[gl_VertexID];
     // Points on the near and far planes share their depth, so their difference interpolates exactly.
     vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
     vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
