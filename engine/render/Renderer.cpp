@@ -18,14 +18,19 @@
 
 namespace engine {
 bool Renderer::Init(std::string& whyNot) {
-    if (!surface_.Build(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment, whyNot)) return false;
+    for (int v = 0; v < kSurfaceVariants; ++v) {
+        const std::string defines = std::string("#version 330 core\n#define TEXTURED ") + (v & kTextured ? "1" : "0") +
+                                    "\n#define DOUBLE_SIDED " + (v & kDoubleSided ? "1" : "0") + "\n";
+        GlProgram& s = surface_[v];
+        if (!s.Build((defines + Shaders::kSurfaceVertex).c_str(), (defines + Shaders::kSurfaceFragment).c_str(), whyNot))
+            return false;
+        u_[v] = {s.Uniform("uModel"),    s.Uniform("uNormalMat"), s.Uniform("uViewProj"), s.Uniform("uColor"),
+                 s.Uniform("uTex"),      s.Uniform("uTiling"),    s.Uniform("uLit"),      s.Uniform("uEmission"),
+                 s.Uniform("uSunDir"),   s.Uniform("uSunColor"),  s.Uniform("uAmbient"),  s.Uniform("uCameraPos"),
+                 s.Uniform("uFogMode"),  s.Uniform("uFogColor"),  s.Uniform("uFogParams"), s.Uniform("uOffset")};
+    }
     if (!sky_.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, whyNot)) return false;
     if (!sprites_.Init(whyNot)) return false;
-    const GlProgram& s = surface_;
-    u_ = {s.Uniform("uModel"),    s.Uniform("uNormalMat"), s.Uniform("uViewProj"), s.Uniform("uColor"),
-          s.Uniform("uTex"),      s.Uniform("uHasTex"),    s.Uniform("uTiling"),    s.Uniform("uLit"),      s.Uniform("uEmission"),
-          s.Uniform("uSunDir"),   s.Uniform("uSunColor"),  s.Uniform("uAmbient"),  s.Uniform("uCameraPos"),
-          s.Uniform("uFogMode"),  s.Uniform("uFogColor"),  s.Uniform("uFogParams"), s.Uniform("uOffset")};
     skyInvViewProj_ = sky_.Uniform("uInvViewProj");
     skySky_ = sky_.Uniform("uSky");
     skyHorizon_ = sky_.Uniform("uHorizon");
@@ -269,41 +274,50 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj) {
 }
 
 void Renderer::setFrameUniforms(const Camera& cam, const Mat4& viewProj) {
-    glUseProgram(surface_.id());
-    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, viewProj.m);
-    glUniform1i(u_.tex, 0);
     const auto& rs = RenderSettings::current();
-    glUniform3f(u_.ambient, rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
     Light* sun = Light::sun();
-    Vec3 dir = sun ? sun->direction().Normalized() : Vec3{0, -1, 0};
-    Color sc = sun ? sun->color * sun->intensity : Color::black();
-    glUniform3f(u_.sunDir, dir.x, dir.y, dir.z);
-    glUniform3f(u_.sunColor, sc.r, sc.g, sc.b);
-    Vec3 eye = cam.node()->position();
-    glUniform3f(u_.cameraPos, eye.x, eye.y, eye.z);
-    glUniform1i(u_.fogMode, !rs.fog ? 0 : (rs.fogMode == RenderSettings::FogMode::Linear ? 1 : 2));
-    glUniform3f(u_.fogColor, rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
-    glUniform3f(u_.fogParams, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
+    const Vec3 dir = sun ? sun->direction().Normalized() : Vec3{0, -1, 0};
+    const Color sc = sun ? sun->color * sun->intensity : Color::black();
+    const Vec3 eye = cam.node()->position();
+    for (int v = 0; v < kSurfaceVariants; ++v) {
+        const SurfaceUniforms& u = u_[v];
+        glUseProgram(surface_[v].id());
+        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj.m);
+        glUniform1i(u.tex, 0);
+        glUniform3f(u.ambient, rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
+        glUniform3f(u.sunDir, dir.x, dir.y, dir.z);
+        glUniform3f(u.sunColor, sc.r, sc.g, sc.b);
+        glUniform3f(u.cameraPos, eye.x, eye.y, eye.z);
+        glUniform1i(u.fogMode, !rs.fog ? 0 : (rs.fogMode == RenderSettings::FogMode::Linear ? 1 : 2));
+        glUniform3f(u.fogColor, rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+        glUniform3f(u.fogParams, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
+    }
 }
 
 void Renderer::drawList(std::vector<Draw>& list) {
     if (list.empty()) return;
-    glUseProgram(surface_.id());
     glActiveTexture(GL_TEXTURE0);
     const Material* bound = nullptr;
     const Mat4* boundModel = nullptr;
+    int program = -1;
     bool modelBound = false, frontCcw = false;
     static const Mat4 identity;
     for (const Draw& d : list) {
         if (d.material != bound) {
             bound = d.material;
             const Material& m = *bound;
-            glUniform4f(u_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform2f(u_.tiling, m.tiling.x, m.tiling.y);
-            glUniform2f(u_.offset, m.offset.x, m.offset.y);
-            glUniform1i(u_.lit, m.lit ? 1 : 0);
-            glUniform3f(u_.emission, m.emission.r, m.emission.g, m.emission.b);
-            glUniform1i(u_.hasTex, m.mainTexture ? 1 : 0);
+            const int variant = (m.mainTexture ? kTextured : 0) | (m.doubleSided ? kDoubleSided : 0);
+            if (variant != program) {
+                program = variant;
+                glUseProgram(surface_[program].id());
+                modelBound = false;  // each program keeps its own
+            }
+            const SurfaceUniforms& u = u_[program];
+            glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform2f(u.tiling, m.tiling.x, m.tiling.y);
+            glUniform2f(u.offset, m.offset.x, m.offset.y);
+            glUniform1i(u.lit, m.lit ? 1 : 0);
+            glUniform3f(u.emission, m.emission.r, m.emission.g, m.emission.b);
             if (m.mainTexture) glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(*m.mainTexture));
             if (m.doubleSided) glDisable(GL_CULL_FACE);
             else glEnable(GL_CULL_FACE);
@@ -320,8 +334,8 @@ void Renderer::drawList(std::vector<Draw>& list) {
                 frontCcw = mirrored;
                 glFrontFace(mirrored ? GL_CCW : GL_CW);
             }
-            glUniformMatrix4fv(u_.model, 1, GL_FALSE, model.m);
-            glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, nm);
+            glUniformMatrix4fv(u_[program].model, 1, GL_FALSE, model.m);
+            glUniformMatrix3fv(u_[program].normalMat, 1, GL_FALSE, nm);
         }
         GpuMesh gm = cache_.MeshFor(*d.mesh);
         glBindVertexArray(gm.vao);

@@ -63,7 +63,9 @@ private:
     void drawList(std::vector<Draw>& list);
 
     GpuCache cache_;
-    GlProgram surface_, sky_;
+    // The surface program's variants, by these bits.
+    static constexpr int kTextured = 1, kDoubleSided = 2, kSurfaceVariants = 4;
+    GlProgram surface_[kSurfaceVariants], sky_;
     SpritePass sprites_;
     StaticBatches statics_;
     uint32_t skyVao_ = 0;
@@ -73,9 +75,9 @@ private:
     bool countFragments_ = false;
     uint32_t fragmentQueries_[2] = {};
     struct SurfaceUniforms {
-        int model, normalMat, viewProj, color, tex, hasTex, tiling, lit, emission, sunDir, sunColor, ambient, cameraPos,
-            fogMode, fogColor, fogParams, offset;
-    } u_{};
+        int model, normalMat, viewProj, color, tex, tiling, lit, emission, sunDir, sunColor, ambient, cameraPos, fogMode,
+            fogColor, fogParams, offset;
+    } u_[kSurfaceVariants]{};
     int skyInvViewProj_ = -1, skySky_ = -1, skyHorizon_ = -1, skyCorners_ = -1;
     std::vector<Camera*> cameras_;
     std::vector<Draw> opaque_, transparent_;

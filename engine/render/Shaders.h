@@ -4,60 +4,82 @@
 namespace engine::Shaders {
 
 // Lighting and fog per vertex: the sun is directional, so flat faces light exactly as per pixel, and the
-// software rasteriser's time goes to pixels; per pixel are only the texture, the side and the fog mix.
-inline constexpr const char* kSurfaceVertex = R"(#version 330 core
+// software rasteriser's time goes to pixels. The vertex folds colour, light and fog into one factor and one
+// term, so a pixel is its texel times the one plus the other. Built in variants (a line of #defines after
+// the version): TEXTURED samples the main texture, DOUBLE_SIDED lights the back face apart; the others do
+// neither, as the rasteriser runs both sides of a branch.
+inline constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
+uniform vec4 uColor;
 uniform vec2 uTiling;
 uniform vec2 uOffset;
 uniform int uLit;
+uniform vec3 uEmission;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform int uFogMode;      // 0 none, 1 linear, 2 exponential
 uniform vec3 uFogParams;   // start, end, density
+uniform vec3 uFogColor;
+#if TEXTURED
 out vec2 vUv;
-out vec3 vLightFront;      // light on the face seen from its front, and from its back (double-sided)
-out vec3 vLightBack;
-out float vFog;            // 1 clear, 0 all fog
+#endif
+out vec3 vFactor;          // colour times light times fog clearness, the face seen from its front
+#if DOUBLE_SIDED
+out vec3 vFactorBack;      // and from its back
+#endif
+out vec3 vTerm;            // emission through the fog, plus the fog's colour
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
+#if TEXTURED
     vUv = aUv * uTiling + uOffset;
-    if (uLit != 0) {
-        vec3 n = normalize(uNormalMat * aNormal);
-        vLightFront = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
-        vLightBack = uAmbient + uSunColor * max(dot(-n, -uSunDir), 0.0);
-    } else {
-        vLightFront = vLightBack = vec3(1.0);
-    }
+#endif
     float d = length(w.xyz - uCameraPos);
-    vFog = uFogMode == 0 ? 1.0
-         : uFogMode == 1 ? clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
-                         : exp(-uFogParams.z * d);
+    float clear = uFogMode == 0 ? 1.0
+                : uFogMode == 1 ? clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
+                                : exp(-uFogParams.z * d);
+    float sun = uLit != 0 ? dot(normalize(uNormalMat * aNormal), -uSunDir) : 0.0;
+    vec3 front = uLit != 0 ? uAmbient + uSunColor * max(sun, 0.0) : vec3(1.0);
+    vFactor = uColor.rgb * front * clear;
+#if DOUBLE_SIDED
+    vec3 back = uLit != 0 ? uAmbient + uSunColor * max(-sun, 0.0) : vec3(1.0);
+    vFactorBack = uColor.rgb * back * clear;
+#endif
+    vTerm = uEmission * clear + uFogColor * (1.0 - clear);
     gl_Position = uViewProj * w;
 }
 )";
 
-inline constexpr const char* kSurfaceFragment = R"(#version 330 core
+inline constexpr const char* kSurfaceFragment = R"(
+#if TEXTURED
 in vec2 vUv;
-in vec3 vLightFront;
-in vec3 vLightBack;
-in float vFog;
-uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform int uHasTex;
-uniform vec3 uEmission;
-uniform vec3 uFogColor;
+#endif
+in vec3 vFactor;
+#if DOUBLE_SIDED
+in vec3 vFactorBack;
+#endif
+in vec3 vTerm;
+uniform vec4 uColor;
 out vec4 oColor;
 void main() {
-    vec4 c = uHasTex != 0 ? uColor * texture(uTex, vUv) : uColor;
-    vec3 rgb = c.rgb * (gl_FrontFacing ? vLightFront : vLightBack) + uEmission;
-    oColor = vec4(mix(uFogColor, rgb, vFog), c.a);
+#if DOUBLE_SIDED
+    vec3 factor = gl_FrontFacing ? vFactor : vFactorBack;
+#else
+    vec3 factor = vFactor;
+#endif
+#if TEXTURED
+    vec4 t = texture(uTex, vUv);
+    oColor = vec4(t.rgb * factor + vTerm, t.a * uColor.a);
+#else
+    oColor = vec4(factor + vTerm, uColor.a);
+#endif
 }
 )";
 
