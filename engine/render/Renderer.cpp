@@ -4,6 +4,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
@@ -87,6 +89,11 @@ void Renderer::RenderFrame(int width, int height) {
     const int viewH = scaled ? std::max(1, static_cast<int>(static_cast<float>(height) * scale + 0.5f)) : height;
     const uint32_t target = scaled ? sceneTarget(width, height) : 0;
     stats_.scale = scaled ? scale : 1;
+    // Under a camera's picture over the whole window the window's own cameras would not be seen: that camera
+    // draws into the window in the picture's place, at the 3D view's scale, and the UI starts above it.
+    const UiDrawList& ui = UiDrawList::Frame();
+    Camera* pictured = nullptr;
+    const int picture = windowPicture(ui, width, height, pictured);
     const bool count = countFragments_ && epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query");
     if (count && !fragmentQueries_[0]) glGenQueries(2, fragmentQueries_);
     if (count) glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQueries_[0]);
@@ -99,7 +106,8 @@ void Renderer::RenderFrame(int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // left-handed space: front faces wind clockwise
-    for (Camera* cam : cameras_) drawCamera(*cam, target, viewW, viewH);
+    for (Camera* cam : cameras_)
+        if (cam == pictured || cam->targetTexture || !pictured) drawCamera(*cam, cam == pictured, target, viewW, viewH);
 
     if (scaled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
@@ -111,7 +119,7 @@ void Renderer::RenderFrame(int width, int height) {
         glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
         glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQueries_[1]);
     }
-    stats_.drawCalls += sprites_.DrawUi(UiDrawList::Frame(), width, height, cache_);
+    stats_.drawCalls += sprites_.DrawUi(ui, static_cast<size_t>(picture + 1), width, height, cache_);
     if (count) {
         glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
         GLuint64 scene = 0, ui = 0;
@@ -122,15 +130,51 @@ void Renderer::RenderFrame(int width, int height) {
     }
 }
 
-void Renderer::drawCamera(Camera& cam, uint32_t screenFramebuffer, int screenW, int screenH) {
+int Renderer::windowPicture(const UiDrawList& ui, int width, int height, Camera*& camera) const {
+    camera = nullptr;
+    for (size_t k = 0; k < ui.batches.size(); ++k) {
+        const UiBatch& b = ui.batches[k];
+        if (!b.texture || b.indexCount != 6 || b.clip.width > 0 || b.firstIndex + 6 > ui.indices.size() ||
+            b.texture->width() != width || b.texture->height() != height)
+            continue;
+        const auto cam = std::find_if(cameras_.begin(), cameras_.end(), [&](const Camera* c) {
+            const Rect& r = c->rect;
+            const bool whole = r.x <= 0 && r.y <= 0 && r.x + r.width >= 1 && r.y + r.height >= 1;
+            const bool opaque = c->clearFlags == Camera::ClearFlags::Skybox ||
+                                (c->clearFlags == Camera::ClearFlags::SolidColor && c->backgroundColor.a >= 1);
+            return c->targetTexture.get() == b.texture && whole && opaque;
+        });
+        if (cam == cameras_.end()) continue;
+        // Two triangles, each vertex white at a corner of the window with the same corner of the picture, and
+        // each triangle three corners leaving out the one opposite the other's (corners numbered by bit 0
+        // right, bit 1 top; as bits, the two left out are 1001 or 0110 together).
+        unsigned used[2] = {0, 0};
+        bool corners = true;
+        for (uint32_t i = 0; i < 6 && corners; ++i) {
+            const UiVertex& v = ui.vertices[ui.indices[b.firstIndex + i]];
+            const bool right = std::abs(v.x - static_cast<float>(width)) < 0.5f, top = std::abs(v.y - static_cast<float>(height)) < 0.5f;
+            corners = (right || std::abs(v.x) < 0.5f) && (top || std::abs(v.y) < 0.5f) && v.u == (right ? 1.0f : 0.0f) &&
+                      v.v == (top ? 1.0f : 0.0f) && v.rgba == 0xffffffffu;
+            used[i / 3] |= 1u << ((right ? 1 : 0) + (top ? 2 : 0));
+        }
+        const unsigned out = (used[0] ^ 15u) | (used[1] ^ 15u);
+        if (corners && std::popcount(used[0]) == 3 && std::popcount(used[1]) == 3 && (out == 9u || out == 6u)) {
+            camera = *cam;
+            return static_cast<int>(k);
+        }
+    }
+    return -1;
+}
+
+void Renderer::drawCamera(Camera& cam, bool intoWindow, uint32_t windowFramebuffer, int windowW, int windowH) {
     ++stats_.cameras;
     Rect pr = cam.pixelRect();
-    if (cam.targetTexture) {
+    if (cam.targetTexture && !intoWindow) {
         glBindFramebuffer(GL_FRAMEBUFFER, cache_.FramebufferFor(*cam.targetTexture));
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
-        pr = {cam.rect.x * static_cast<float>(screenW), cam.rect.y * static_cast<float>(screenH),
-              cam.rect.width * static_cast<float>(screenW), cam.rect.height * static_cast<float>(screenH)};
+        glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+        pr = {cam.rect.x * static_cast<float>(windowW), cam.rect.y * static_cast<float>(windowH),
+              cam.rect.width * static_cast<float>(windowW), cam.rect.height * static_cast<float>(windowH)};
     }
     auto x = static_cast<GLint>(pr.x), y = static_cast<GLint>(pr.y);
     auto w = static_cast<GLsizei>(pr.width + 0.5f), h = static_cast<GLsizei>(pr.height + 0.5f);

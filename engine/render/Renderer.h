@@ -15,6 +15,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class UiDrawList;
 
 // The part of a view above the horizon, where the sky is lighter than the horizon's colour: the corners (in
 // normalised device coordinates, as a convex polygon) of the view's square cut where the view ray is level.
@@ -53,7 +54,11 @@ private:
         Mesh::SubMesh sub;
         float distance;
     };
-    void drawCamera(Camera& cam, uint32_t screenFramebuffer, int screenW, int screenH);
+    // The UI batch that lays a camera's picture over the whole window, a texel a pixel, untinted, of a camera
+    // that clears it opaque (the start screen's view of the vehicle), with that camera; -1 when there is none.
+    int windowPicture(const UiDrawList& ui, int width, int height, Camera*& camera) const;
+    // Into its target texture, or (intoWindow, or without one) into the window's framebuffer of the given size.
+    void drawCamera(Camera& cam, bool intoWindow, uint32_t windowFramebuffer, int windowW, int windowH);
     // The offscreen target of a scaled 3D view, as large as the window so a new scale needs no new storage.
     uint32_t sceneTarget(int width, int height);
     void clear(const Camera& cam);

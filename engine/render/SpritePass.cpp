@@ -116,8 +116,8 @@ int SpritePass::DrawParticles(const Camera& cam, const Mat4& view, const Mat4& v
     return draws;
 }
 
-int SpritePass::DrawUi(const UiDrawList& list, int screenW, int screenH, GpuCache& cache) {
-    if (list.batches.empty() || list.indices.empty()) return 0;
+int SpritePass::DrawUi(const UiDrawList& list, size_t firstBatch, int screenW, int screenH, GpuCache& cache) {
+    if (list.batches.size() <= firstBatch || list.indices.empty()) return 0;
     Mat4 proj = Mat4::Ortho(0, static_cast<float>(screenW), 0, static_cast<float>(screenH), -1, 1);
     glUseProgram(program_.id());
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, proj.m);
@@ -136,7 +136,8 @@ int SpritePass::DrawUi(const UiDrawList& list, int screenW, int screenH, GpuCach
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     int draws = 0;
-    for (const UiBatch& b : list.batches) {
+    for (size_t k = firstBatch; k < list.batches.size(); ++k) {
+        const UiBatch& b = list.batches[k];
         if (b.indexCount == 0 || b.firstIndex + b.indexCount > list.indices.size()) continue;
         if (b.clip.width > 0) {
             glEnable(GL_SCISSOR_TEST);

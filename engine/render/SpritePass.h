@@ -19,8 +19,8 @@ public:
     ~SpritePass();
     // Every playing particle system the camera sees, with depth test and no depth write; returns draws.
     int DrawParticles(const Camera& cam, const Mat4& view, const Mat4& viewProj, GpuCache& cache);
-    // The UI over everything, in screen pixels (origin bottom-left); returns draws.
-    int DrawUi(const UiDrawList& list, int screenW, int screenH, GpuCache& cache);
+    // The UI over everything, from the given batch on, in screen pixels (origin bottom-left); returns draws.
+    int DrawUi(const UiDrawList& list, size_t firstBatch, int screenW, int screenH, GpuCache& cache);
 
 private:
     struct Vertex {

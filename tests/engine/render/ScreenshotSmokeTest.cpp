@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SdlWindowBackend.h"
 #include "engine/render/UiDrawList.h"
 #include "tests/TestWorld.h"
 
@@ -118,30 +119,88 @@ TEST_F(ScreenshotSmoke, DISABLED_DrawsIntoAWindow) {
     Application::SetBackend(std::make_unique<HeadlessBackend>());
 }
 
-TEST_F(ScreenshotSmoke, SceneRenderTextureAndUiReachTheScreenshot) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-        std::puts("skipped: xvfb-run is absent");
-        GTEST_SKIP() << "xvfb-run is absent";
-    }
+// A camera's picture laid by the UI over the whole window, untinted (the start screen's): the picture's camera
+// draws into the window itself and the window's own camera, hidden under it, not at all. Tinted, the picture
+// is drawn as a picture over the window's camera. Run in a child process under xvfb-run by the test below.
+TEST_F(ScreenshotSmoke, DISABLED_PictureOverTheWholeWindow) {
+    const char* out = std::getenv("RD_SMOKE_SHOT");
+    ASSERT_TRUE(out);
+    std::string why;
+    auto backend = BackendFactory::CreateWindowed({}, why);
+    ASSERT_TRUE(backend) << why;
+    auto* window = static_cast<SdlWindowBackend*>(backend.get());
+    Application::SetBackend(std::move(backend));
+    auto* main = Node::Create("Main Camera")->AddComponent<Camera>();
+    main->clearFlags = Camera::ClearFlags::SolidColor;
+    main->backgroundColor = {1, 0, 0, 1};
+    auto* show = Node::Create("ShowCam")->AddComponent<Camera>();
+    show->SetTargetTexture(1280, 720);
+    show->clearFlags = Camera::ClearFlags::SolidColor;
+    show->backgroundColor = {0, 1, 0, 1};
+    uint32_t tint = 0xffffffffu;
+    Application::AddSystem(Phase::Render, 150, "smoke ui", [show, &tint] {
+        auto& l = UiDrawList::Frame();
+        l.Clear();
+        quad(l, 0, 0, 1280, 720, tint, show->targetTexture.get());
+        quad(l, 1170, 10, 100, 100, 0xffffffffu, nullptr);
+    });
+    Step(2);
+    EXPECT_EQ(window->renderer().stats().cameras, 1) << "the window's camera is hidden under the picture";
+    ASSERT_TRUE(Application::backend().Screenshot(out, why)) << why;
+    Step(1);
+    tint = 0xff80ffffu;  // half green: a picture over the window's camera again
+    Step(2);
+    EXPECT_EQ(window->renderer().stats().cameras, 2);
+    Application::SetBackend(std::make_unique<HeadlessBackend>());
+}
+
+namespace {
+// Runs one of the window tests above in a child under xvfb-run; the picture it wrote, or null (failing).
+std::shared_ptr<Texture2D> WindowChild(const std::filesystem::path& dir, const char* test) {
     auto exe = std::filesystem::read_symlink("/proc/self/exe");
-    auto shot = dataDir() / "smoke.png";
-    std::filesystem::create_directories(dataDir());
+    auto shot = dir / "smoke.png";
+    std::filesystem::create_directories(dir);
     std::string cmd = "RD_SMOKE_SHOT='" + shot.string() + "' xvfb-run -a -s '-screen 0 1280x720x24' '" + exe.string() +
-                      "' --gtest_also_run_disabled_tests --gtest_filter=ScreenshotSmoke.DISABLED_DrawsIntoAWindow"
-                      " > '" + (dataDir() / "child.log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "child failed; see its log:\n" << [&] {
+                      "' --gtest_also_run_disabled_tests --gtest_filter=ScreenshotSmoke." + test +
+                      " > '" + (dir / "child.log").string() + "' 2>&1";
+    if (std::system(cmd.c_str()) != 0) {
         std::string log;
-        if (auto f = std::fopen((dataDir() / "child.log").c_str(), "r")) {
+        if (auto f = std::fopen((dir / "child.log").c_str(), "r")) {
             char buf[4096];
             size_t n = std::fread(buf, 1, sizeof buf, f);
             log.assign(buf, n);
             std::fclose(f);
         }
-        return log;
-    }();
+        ADD_FAILURE() << "child failed; see its log:\n" << log;
+        return nullptr;
+    }
     std::string why;
     auto img = ImageFile::ReadPng(shot, why);
-    ASSERT_TRUE(img) << why;
+    if (!img) ADD_FAILURE() << why;
+    return img;
+}
+
+bool NoXvfb() {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0) return false;
+    std::puts("skipped: xvfb-run is absent");
+    return true;
+}
+}  // namespace
+
+TEST_F(ScreenshotSmoke, APictureOverTheWholeWindowIsDrawnStraightIntoIt) {
+    if (NoXvfb()) GTEST_SKIP() << "xvfb-run is absent";
+    auto img = WindowChild(dataDir(), "DISABLED_PictureOverTheWholeWindow");
+    ASSERT_TRUE(img);
+    Px picture = at(*img, 640, 360), ui = at(*img, 1220, 60);
+    EXPECT_EQ(picture.r, 0);
+    EXPECT_EQ(picture.g, 255);
+    EXPECT_EQ(ui.b, 255) << "the UI above the picture";
+}
+
+TEST_F(ScreenshotSmoke, SceneRenderTextureAndUiReachTheScreenshot) {
+    if (NoXvfb()) GTEST_SKIP() << "xvfb-run is absent";
+    auto img = WindowChild(dataDir(), "DISABLED_DrawsIntoAWindow");
+    ASSERT_TRUE(img);
     ASSERT_EQ(img->width(), 1280);
     ASSERT_EQ(img->height(), 720);
     struct Case {
