@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 uint64_t g_poseCounter = 1;
+bool g_watchedPoseChanged = true;
 
 bool nodeLive(const Node* n) { return n->scene() && n->scene()->isLoaded() && n->activeInHierarchy(); }
 
@@ -223,7 +224,14 @@ std::string Node::Path() const {
 void Node::markPoseDirty() {
     poseVersion_ = ++g_poseCounter;
     worldDirty_ = true;
+    if (poseWatchers_) g_watchedPoseChanged = true;
     for (auto& ch : children_) ch->markPoseDirty();
+}
+
+bool Node::TakeWatchedPoseChange() {
+    const bool changed = g_watchedPoseChanged;
+    g_watchedPoseChanged = false;
+    return changed;
 }
 
 const Mat4& Node::localToWorld() const {

@@ -78,6 +78,11 @@ public:
     void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3::up());
     // Bumped whenever this node's world pose may have changed (colliders and renderers watch it).
     uint64_t poseVersion() const { return poseVersion_; }
+    // Static colliders are looked at only after one of theirs moved: a node with watchers raises a flag
+    // whenever its pose changes, which TakeWatchedPoseChange reads and clears.
+    void AddPoseWatcher() { ++poseWatchers_; }
+    void RemovePoseWatcher() { poseWatchers_ -= poseWatchers_ > 0; }
+    static bool TakeWatchedPoseChange();
 
     // Components.
     template <class T, class... A>
@@ -165,6 +170,7 @@ private:
     mutable Mat4 world_;
     mutable bool worldDirty_ = true;
     mutable uint64_t poseVersion_ = 1;
+    uint32_t poseWatchers_ = 0;
     uint32_t componentsVersion_ = 0;
     mutable std::unique_ptr<UiSlot> uiSlot_;
 };

@@ -55,7 +55,7 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
-// Two of Bullet's per-step loops visit every body, or every collision object, asleep or not; the city holds
+// Three of Bullet's per-step loops visit every body, or every collision object, asleep or not; the city holds
 // some 1,200 static shapes and 240 street items, nearly all at rest. These visit only what can change.
 class World : public btDiscreteDynamicsWorld {
 public:
@@ -78,6 +78,12 @@ protected:
             btRigidBody* body = m_nonStaticRigidBodies[i];
             if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) body->saveKinematicState(dt);
         }
+    }
+    // Bounds of the bodies awake. A static shape that moved and a trigger riding on a body get theirs where
+    // they are placed (syncIn); a resting body keeps its own.
+    void updateAabbs() override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
     }
 };
 
@@ -113,6 +119,7 @@ void PhysicsWorld::Reset() {
     for (Collider* c : statics_) {
         c->object_.reset();
         c->shape_.reset();
+        c->node()->RemovePoseWatcher();
     }
     for (Rigidbody* b : bodies_) {
         b->inWorld_ = false;
@@ -215,6 +222,7 @@ void PhysicsWorld::detach(Collider* c) {
     } else if (c->object_) {
         removeStandalone(c);
         eraseValue(statics_, c);
+        c->node()->RemovePoseWatcher();
     }
 }
 
@@ -278,6 +286,7 @@ void PhysicsWorld::makeStandalone(Collider* c) {
         o.forceActivationState(ISLAND_SLEEPING);
         o.setWorldTransform(ToBt(n.TransformPoint(c->center()), n.rotation()));
         c->poseVersion_ = n.poseVersion();
+        n.AddPoseWatcher();
     }
     world_->addCollisionObject(&o);
 }
@@ -344,8 +353,12 @@ void PhysicsWorld::syncIn() {
         if (b->triggers_.empty()) continue;
         const btTransform& t = body.getWorldTransform();
         btTransform nodeT(t.getRotation(), t.getOrigin() - quatRotate(t.getRotation(), ToBt(b->center_)));
-        for (Collider* c : b->triggers_) c->object_->setWorldTransform(nodeT * ToBt(c->bodyOffset_, c->bodyRotation_));
+        for (Collider* c : b->triggers_) {
+            c->object_->setWorldTransform(nodeT * ToBt(c->bodyOffset_, c->bodyRotation_));
+            world_->updateSingleAabb(c->object_.get());
+        }
     }
+    if (!Node::TakeWatchedPoseChange()) return;
     for (Collider* c : statics_) {
         Node& n = *c->node();
         const uint64_t v = n.poseVersion();
