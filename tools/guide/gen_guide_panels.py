@@ -137,7 +137,7 @@ BOX_Y = 24
 
 
 def plot_panel():
-    box = node("DialogBox", rect((0.5, 0), (0, BOX_Y), (1160, 200), (0.5, 0)), [img([0.06, 0.08, 0.13, 0.94], SPRITE_ROUND,
+    box = node("DialogBox", rect((0.5, 0), (0, BOX_Y), (1160, 200), (0.5, 0)), [img([0.06, 0.08, 0.13, 1], SPRITE_ROUND,
                                                                                  raycast=False)], [
         node("Edge", rect((0.5, 1), (0, -2), (1120, 4)), [img([0.16, 0.55, 0.95, 0.8], SPRITE_ROUND, raycast=False)]),
         node("Portrait", rect((0, 0.5), (96, 0), (140, 140)), [img(ACCENT, SPRITE_CIRCLE, raycast=False)], [

@@ -1,5 +1,5 @@
-// PanelStyleTest.cpp -- every panel the generators write closes with the same drawn cross, and every window is
-// opaque, so a window opened over another never shows the words beneath it.
+// PanelStyleTest.cpp -- every panel the generators write closes with the same drawn cross, and every window and
+// story box is opaque, so one opened over another screen never shows the words beneath it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,10 +52,11 @@ TEST(PanelStyleTest, EveryCloseButtonDrawsTheCrossGlyph) {
     EXPECT_GT(closes, 10);
 }
 
-TEST(PanelStyleTest, EveryWindowIsOpaque) {
+TEST(PanelStyleTest, EveryWindowAndStoryBoxIsOpaque) {
     int windows = 0;
     ForEachPanelNode([&](const nlohmann::json& n, const std::string& path) {
-        if (n.value("name", "") != "Window") return;
+        const std::string name = n.value("name", "");
+        if (name != "Window" && name != "DialogBox") return;
         const nlohmann::json* image = Component(n, "Image");
         if (!image) return;
         ++windows;
