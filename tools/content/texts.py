@@ -232,8 +232,8 @@ CONTENT_TEXTS = {
     6003011: ("碰撞会消耗耐久，耐久耗尽时车辆会抛锚，记得及时修理。", "Crashes wear down durability. At zero the ambulance breaks down, so keep it repaired."),
     6003012: ("基础操作就是这些。城市里还有很多人等着你，出发吧！", "That's the basics. Plenty of people out there need you. Let's roll!"),
     # guide explanations
-    6004001: ("左侧按钮控制方向，右侧是油门和刹车。\n挡位：P挡驻车，D挡前进，R挡倒车。", "Steer with the buttons on the left; gas and brake are on the right.\nGears: P parks, D drives forward, R reverses."),
-    6004002: ("指针扫过色块时，按下与色块颜色相同的按钮。\n全部按对进度大增，按错或漏按进度会倒退。", "When the pointer crosses a coloured arc, press the button of that colour.\nHit them all for a big boost; a wrong or missed press sets you back."),
+    6004001: ("左侧按钮控制方向，右侧是油门和刹车。\n挡位：P挡驻车，D挡前进，R挡倒车。", "Steer on the left; gas and brake are on the right.\nGears: P parks, D drives forward, R reverses."),
+    6004002: ("指针扫过色块时，按下与色块颜色相同的按钮。\n全部按对进度大增，按错或漏按进度会倒退。", "As the pointer crosses an arc, press the button of its colour.\nHit them all for a big boost; a miss sets you back."),
     # save notice
     7001001: ("存档文件损坏，已备份旧存档并重新开始。", "Your save file was damaged. It has been set aside and a new game has started."),
     7001002: ("任务数据有误，暂时无法开始该任务。", "This mission's data is damaged, so it can't be started right now."),

@@ -2,8 +2,13 @@
 // page change while open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
 #include "game/config/GuideExplainContent.h"
 #include "game/config/LanguageManager.h"
 #include "game/config/UtilsTools.h"
@@ -35,6 +40,26 @@ TEST_F(GuideExplainDialogTest, ALastPageShowsItsPictureAndOkAndCallsBackOnce) {
         EXPECT_EQ(ends, 1);
         EXPECT_FALSE(dialog().IsVisble());
     }
+}
+
+TEST_F(GuideExplainDialogTest, EveryWrittenLineOfAPageStaysOnOneLineInBothLanguages) {
+    engine::UiDrawList list;
+    engine::UiGeometry geo(list);
+    for (LanguageType language : {LanguageType::Chinese, LanguageType::English}) {
+        LanguageManager::Instance().ChangeLanguageType(language);
+        for (int id : {1001, 1002}) {
+            dialog().ShowGuideExplain(UtilsTools::FindGuideExplainContent(id), [] {});
+            RunSeconds(0.5f);
+            auto* t = dialog().PanelGo()->Find("Window/ExplainInfo/TxtContent")->GetComponent<engine::Text>();
+            t->Populate(geo, engine::RectTransform::Of(t->node())->rect());
+            const std::string& shown = t->text();
+            // a line that wraps leaves a word or two alone on the next line
+            EXPECT_EQ(t->lineCount(), 1 + std::count(shown.begin(), shown.end(), '\n')) << shown;
+            TapPath(kOk);
+            RunSeconds(0.5f);
+        }
+    }
+    LanguageManager::Instance().ChangeLanguageType(LanguageType::Chinese);
 }
 
 TEST_F(GuideExplainDialogTest, ShowingAnotherPageWhileOpenChangesItWithTheClipAndReplacesTheCallback) {
