@@ -48,7 +48,7 @@ UI_TEXTS = {
     # endless task info
     1007001: ("无尽急救", "Endless Rescue"),
     1007003: ("最高得分", "Best score"),
-    1007006: ("在时间耗尽前接送尽可能多的病人，每送达一位都能延长时间。", "Deliver as many patients as you can before time runs out. Every delivery adds time."),
+    1007006: ("每送达一位病人，倒计时都会延长。", "Every delivery puts time back on the clock."),
     1007007: ("%s 解锁", "Unlock for %s"),
     1007008: ("开始", "Start"),
     1007009: ("暂无", "None yet"),

@@ -72,8 +72,9 @@ def record_lines(y, new_record=False):
 def bonus_block(y, name="InfoBonus"):
     return node(name, rect((0.5, 0.5), (0, y), (360, 64)), [img([0, 0, 0, 0.3], SPRITE_ROUND, raycast=False)], [
         icon("Icon", ICON_COIN, rect((0, 0.5), (36, 0), (44, 44)), 34, GOLD),
-        node("TxtTitle", rect((0, 0.5), (70, 0), (120, 44), (0, 0.5)), [text("", 24, "MiddleLeft", SOFT)]),
-        node("TxtValue", rect((1, 0.5), (-20, 0), (150, 44), (1, 0.5)), [text("", 32, "MiddleRight", GOLD)])])
+        # the caption takes the room the figure leaves: five digits, and "Reward so far" on one line
+        node("TxtTitle", rect((0, 0.5), (70, 0), (170, 44), (0, 0.5)), [text("", 24, "MiddleLeft", SOFT)]),
+        node("TxtValue", rect((1, 0.5), (-20, 0), (100, 44), (1, 0.5)), [text("", 32, "MiddleRight", GOLD)])])
 
 
 def window_root(name, clips, children, mask=0.7):

@@ -5,8 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
 #include "game/config/LanguageManager.h"
+#include "game/config/UtilsTools.h"
 #include "game/dialogs/mission/NormalPickPatientFailedDialog.h"
 #include "game/dialogs/mission/NormalPickPatientMissionInfoDialog.h"
 #include "game/dialogs/mission/NormalPickPatientPauseDialog.h"
@@ -97,6 +100,26 @@ TEST_F(NormalMissionDialogsTest, PauseHoldsTheGameFromItsInClipAndCloseResumesAt
     EXPECT_TRUE(pause.IsVisble());  // the out-clip is still playing
     RunSeconds(0.5f);
     EXPECT_FALSE(pause.IsVisble());
+}
+
+// Every dialog's reward block comes from one layout: its caption holds each title it is given on one line.
+TEST_F(NormalMissionDialogsTest, TheRewardBlockCaptionStaysOnOneLineInBothLanguages) {
+    Running(1001);
+    ControlDialog::Instance().PanelGo()->Find("BtnPause")->GetComponent<engine::Button>()->onClick.Invoke();
+    RunSeconds(0.5f);
+    auto* t = NormalPickPatientPauseDialog::Instance().PanelGo()->Find("Window/InfoBonus/TxtTitle")->GetComponent<engine::Text>();
+    engine::UiDrawList list;
+    engine::UiGeometry geo(list);
+    for (LanguageType language : {LanguageType::Chinese, LanguageType::English}) {
+        lang().ChangeLanguageType(language);
+        // the money's name (task info, settlement, pause), the endless pause's and settlement's titles
+        for (const std::string& title : {UtilsTools::MoneyName(), lang().GetValue(1022010), lang().GetValue(1003005)}) {
+            t->SetText(title);
+            t->Populate(geo, engine::RectTransform::Of(t->node())->rect());
+            EXPECT_EQ(t->lineCount(), 1) << t->text();
+        }
+    }
+    lang().ChangeLanguageType(LanguageType::Chinese);
 }
 
 TEST_F(NormalMissionDialogsTest, PauseRestartAsksFirstAndCountsANewEntry) {
