@@ -197,12 +197,12 @@ UI_TEXTS = {
 CONTENT_TEXTS = {
     # pick-up objectives
     4002001: ("前往病人所在位置", "Drive to the patient"),
-    4002002: ("有人在路边晕倒了，尽快赶到现场", "Someone collapsed by the road. Get there fast"),
-    4002003: ("接到车祸报警，立即前往事故地点", "A crash was reported. Head to the scene"),
-    4002004: ("一位老人需要帮助，前往呼救地点", "An elderly resident needs help. Go to the caller"),
-    4003001: ("将病人送往医院", "Take the patient to the hospital"),
-    4003002: ("病情紧急，火速返回医院", "It's critical. Rush back to the hospital"),
-    4003003: ("在标记区域停车，完成现场救治", "Stop in the marked area to finish treatment on site"),
+    4002002: ("有人晕倒在路边，速去现场", "Someone collapsed. Hurry!"),
+    4002003: ("接到车祸报警，速去现场", "Crash reported. Go!"),
+    4002004: ("老人需要帮助，前往呼救点", "An elder needs help. Go!"),
+    4003001: ("将病人送往医院", "Drive to the hospital"),
+    4003002: ("病情紧急，火速返回医院", "Critical! Rush to the hospital"),
+    4003003: ("在标记区停车，现场救治", "Stop in the marked area"),
     # vehicles
     5001001: ("需要明星司机资格才能解锁", "Requires Star Driver status"),
     # items

@@ -7,7 +7,11 @@
 #include "game/mission/TaskPartPoolManager.h"
 #include "game/config/UtilsTools.h"
 #include "game/core/BroadcastMessageManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
 #include "game/dialogs/mission/TaskAimDialog.h"
+#include "game/dialogs/mission/TaskAimItem.h"
 #include "game/dialogs/notices/InformDialog.h"
 #include "game/config/LanguageManager.h"
 #include "game/mission/PickPatientsJobTrigger.h"
@@ -170,4 +174,25 @@ TEST_F(MissionFlowTest, AMissionOfUnknownTypeReturnsToFreeDrivingWithANotice) {
     EXPECT_EQ(InformDialog::Instance().Message(), LanguageManager::Instance().GetValue(MissionManager::TXT_UNKNOWN_MISSION));
     EXPECT_EQ(SaveDataManager::Instance().GetTaskInfo(1003).EnterCount, 0);
     EXPECT_EQ(vm->CurDriveState, CitySimulation::DriveState::Free);
+}
+
+// An objective line is one row of the aim list: every objective text fits on it in both languages.
+TEST_F(MissionFlowTest, EveryObjectiveTextFitsOnItsLineInBothLanguages) {
+    MissionManager::Instance()->EnterMission(1001);
+    for (int i = 0; i < 600 && LoadingResDialog::Instance().IsVisble(); ++i) Step();
+    ASSERT_FALSE(TaskAimDialog::Instance().Items().empty());
+    auto* t = TaskAimDialog::Instance().Items()[0]->ComGo()->Find("Content/TxtTips")->GetComponent<engine::Text>();
+    engine::UiDrawList list;
+    engine::UiGeometry geo(list);
+    LanguageManager& lang = LanguageManager::Instance();
+    for (LanguageType language : {LanguageType::Chinese, LanguageType::English}) {
+        lang.ChangeLanguageType(language);
+        // the belt, the ways to a patient and the ways back or to finish on site
+        for (int id : {4001002, 4002001, 4002002, 4002003, 4002004, 4003001, 4003002, 4003003}) {
+            t->SetText(lang.GetValue(id));
+            t->Populate(geo, engine::RectTransform::Of(t->node())->rect());
+            EXPECT_EQ(t->lineCount(), 1) << t->text();
+        }
+    }
+    lang.ChangeLanguageType(LanguageType::Chinese);
 }
