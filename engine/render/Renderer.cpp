@@ -386,6 +386,12 @@ void Renderer::drawList(std::vector<Draw>& list) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.sub.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(d.sub.firstIndex) * sizeof(uint32_t)));
         ++stats_.drawCalls;
+        // A software rasteriser sets draws up (vertices, binning) on this thread and rasterises them only when
+        // flushed: flushed every so many, its threads rasterise the first while the rest are set up.
+        if (++unflushedDraws_ == kFlushDraws) {
+            glFlush();
+            unflushedDraws_ = 0;
+        }
     }
     if (frontCcw) glFrontFace(GL_CW);
 }

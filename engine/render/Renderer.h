@@ -78,6 +78,8 @@ private:
     uint32_t sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneW_ = 0, sceneH_ = 0;
     bool countFragments_ = false;
+    static constexpr int kFlushDraws = 128;
+    int unflushedDraws_ = 0;
     uint32_t fragmentQueries_[2] = {};
     struct SurfaceUniforms {
         int model, normalMat, viewProj, color, tex, tiling, lit, emission, sunDir, sunColor, ambient, cameraPos, fogMode,
