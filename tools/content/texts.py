@@ -97,7 +97,7 @@ UI_TEXTS = {
     1013005: ("处理进度 %s%", "Progress %s%"),
     # task list
     1014001: ("任务进度 %s/%s", "Progress %s/%s"),
-    1014002: ("累计完成 %s 次", "Completed %s times"),
+    1014002: ("累计完成 %s 次", "Calls completed: %s"),
     # driving HUD
     1015001: ("耐久 %s%", "Durability %s%"),
     1015002: ("km/h", "km/h"),
