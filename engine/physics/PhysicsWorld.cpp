@@ -328,6 +328,26 @@ void PhysicsWorld::rebuild(Rigidbody* b) {
     b->poseVersion_ = bn.poseVersion();
 }
 
+void PhysicsWorld::BodySleeps(Rigidbody* b) {
+    if (!b->inWorld_ || b->dirty_) return;
+    if (b->isKinematic() && !b->sleepsWhileKinematic()) return;
+    // Placed now, so that the next step sees no move to wake it for.
+    if (b->node()->poseVersion() != b->poseVersion_) moveToNode(*b);
+    b->body_->forceActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsWorld::moveToNode(Rigidbody& b) {
+    Node& n = *b.node();
+    btRigidBody& body = *b.body_;
+    btTransform t = ToBt(n.position() + n.rotation() * b.center_, n.rotation());
+    body.setWorldTransform(t);
+    // A kinematic body keeps its previous pose for Bullet to derive its velocity; a teleport does not.
+    if (!b.isKinematic()) body.setInterpolationWorldTransform(t);
+    world_->updateSingleAabb(&body);
+    b.poseVersion_ = n.poseVersion();
+    b.hasPose_ = false;  // no smoothing across a teleport
+}
+
 // --- the step -----------------------------------------------------------------------------------------
 
 void PhysicsWorld::syncIn() {
@@ -338,17 +358,10 @@ void PhysicsWorld::syncIn() {
         const bool sleeper = b->isKinematic() && b->sleepsWhileKinematic();
         // A hit wakes a kinematic body and nothing in Bullet puts it back to sleep: that is done here.
         if (sleeper && body.isActive()) body.forceActivationState(ISLAND_SLEEPING);
-        const uint64_t v = n.poseVersion();
-        if (v != b->poseVersion_) {
-            btTransform t = ToBt(n.position() + n.rotation() * b->center_, n.rotation());
-            body.setWorldTransform(t);
-            // A kinematic body keeps its previous pose for Bullet to derive its velocity; a teleport does not.
-            if (!b->isKinematic()) body.setInterpolationWorldTransform(t);
+        if (n.poseVersion() != b->poseVersion_) {
+            moveToNode(*b);
             // A sleeping kinematic body is put in its new place asleep: moved this way it has no velocity.
             if (!sleeper) body.activate(true);
-            world_->updateSingleAabb(&body);
-            b->poseVersion_ = v;
-            b->hasPose_ = false;  // no smoothing across a teleport
         }
         if (b->triggers_.empty()) continue;
         const btTransform& t = body.getWorldTransform();

@@ -29,6 +29,8 @@ public:
     void BodyDisabled(Rigidbody* b);
     void BodyChanged(Rigidbody* b);  // compound or mass properties to rebuild
     void BodyTypeChanged(Rigidbody* b);  // kinematic/dynamic switch: pairs are found again
+    // The body asleep where its node stands; one not yet in the world, or kinematic and kept awake, is left as it is.
+    void BodySleeps(Rigidbody* b);
 
     // Places what waits to be placed and rebuilds changed bodies.
     void Flush();
@@ -63,6 +65,7 @@ private:
     void removeStandalone(Collider* c);
     void makeStandalone(Collider* c);
     void rebuild(Rigidbody* b);
+    void moveToNode(Rigidbody& b);  // the body to its node's pose, as a teleport
     void syncIn();
     void syncOut();
 

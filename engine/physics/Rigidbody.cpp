@@ -201,6 +201,11 @@ void Rigidbody::Stop() {
 
 void Rigidbody::WakeUp() { body_->activate(true); }
 
+void Rigidbody::Sleep() {
+    Stop();
+    PhysicsWorld::Get().BodySleeps(this);
+}
+
 bool Rigidbody::IsSleeping() const { return inWorld_ && !body_->isActive(); }
 
 }  // namespace engine

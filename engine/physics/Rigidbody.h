@@ -70,6 +70,9 @@ public:
     // Zeroes the velocities and the forces gathered for the next step.
     void Stop();
     void WakeUp();
+    // Stops the body and puts it to sleep where its node stands (an item put back in its place): a step costs
+    // it nothing until something hits it. A body not yet in the world wakes in it at the next step.
+    void Sleep();
     bool IsSleeping() const;
 
     void OnEnable() override;

@@ -55,14 +55,13 @@ void BaseImpactItem::RecordOriginalInfo() {
 void BaseImpactItem::RecoverItem() {
     node()->SetPositionAndRotation(OriginalPosition, OtignalRatation);
     IslockGround = OriginalIsUnlockGround;
-    if (CurRigidbody) {
-        CurRigidbody->SetIsKinematic(IslockGround);
-        // Put back at rest: a loose item must not roll on from its place.
-        CurRigidbody->Stop();
-    }
+    if (CurRigidbody) CurRigidbody->SetIsKinematic(IslockGround);
     _isOpenAutoClean = false;
     _waitToCleanTime = 0;
     OpenPhysics();
+    // Back at rest in its place: a loose item must not roll on from it, and asleep it costs the physics nothing
+    // until the vehicle comes by.
+    if (CurRigidbody) CurRigidbody->Sleep();
 }
 
 void BaseImpactItem::OpenAutoClean() { _isOpenAutoClean = true; }

@@ -123,3 +123,24 @@ TEST_F(ImpactItemTest, RecoveringALooseItemStopsItAndClosesItsCleanUp) {
     RunSeconds(1);
     EXPECT_LT(Vec3::Distance(bin->node()->position(), bin->OriginalPosition), 0.05f);
 }
+
+TEST_F(ImpactItemTest, ALooseItemPutBackSleepsInItsPlaceUntilSomethingHitsIt) {
+    BaseImpactItem* bin = Item("TrashBin", {0, 0.5f, 0});
+    Step(2);
+    Knock(*bin, {0, 0, 6});
+    RunSeconds(0.3f);
+    bin->RecoverItem();
+    Step();
+    EXPECT_TRUE(bin->CurRigidbody->IsSleeping()) << "the move back does not wake it";
+    EXPECT_EQ(bin->node()->position(), bin->OriginalPosition);
+
+    engine::Node* box = engine::Node::Create("Box");
+    box->SetLocalPosition({-3, 0.5f, 0});
+    box->AddComponent<engine::BoxCollider>();
+    auto* body = box->AddComponent<engine::Rigidbody>();
+    body->SetMass(100);
+    Step();
+    body->SetVelocity({8, 0, 0});
+    RunSeconds(1);
+    EXPECT_GT(bin->node()->position().x, 1.0f) << "a hit still wakes it and pushes it away";
+}
