@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
@@ -277,14 +278,59 @@ constexpr int kNodeCost = 3;
 constexpr int kMeshCost = 400;
 constexpr int kMaterialCost = 150;
 constexpr int kPrefabCost = 100;
-// Reading the scene file: about a microsecond per 100 bytes.
-constexpr size_t kBytesPerUnit = 100;
+// Reading the scene file and finding its roots, then parsing a root: about a microsecond per so many bytes.
+constexpr size_t kReadBytesPerUnit = 1000;
+constexpr size_t kParseBytesPerUnit = 100;
 
-// A scene file read once, with each root's estimated cost.
+// A scene file read once. Its roots are parsed one at a time as the loader reaches them: parsing the whole
+// city at once held one frame for over 4 ms.
 struct SceneFile {
-    std::shared_ptr<Prefab> prefab;
+    bool read = false;
+    std::string text;
+    std::vector<std::string_view> rootTexts;  // into text
+    std::vector<json> roots;                  // parsed so far, in order
     std::vector<int> rootCosts;
+    std::set<std::string> seen;  // resources charged to the roots parsed so far
 };
+
+// The text of each element of the top-level object's "roots" array, found by matching brackets outside strings.
+std::vector<std::string_view> splitRoots(std::string_view text, const std::string& file) {
+    std::vector<std::string_view> out;
+    int depth = 0;
+    bool inRoots = false;
+    std::string_view lastKey;
+    size_t elementStart = 0;
+    auto element = [&](size_t end) {
+        std::string_view e = text.substr(elementStart, end - elementStart);
+        const size_t b = e.find_first_not_of(" \t\r\n");
+        if (b != std::string_view::npos) out.push_back(e.substr(b, e.find_last_not_of(" \t\r\n") - b + 1));
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '"') {
+            const size_t start = ++i;
+            while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+            if (i >= text.size()) break;
+            if (depth == 1) lastKey = text.substr(start, i - start);
+        } else if (ch == '{' || ch == '[') {
+            if (++depth == 2 && ch == '[' && lastKey == "roots") {
+                inRoots = true;
+                elementStart = i + 1;
+            }
+        } else if (ch == '}' || ch == ']') {
+            if (depth == 2 && inRoots) {
+                element(i);
+                inRoots = false;
+            }
+            if (--depth < 0) break;
+        } else if (ch == ',' && depth == 2 && inRoots) {
+            element(i);
+            elementStart = i + 1;
+        }
+    }
+    if (depth != 0) throw Error("malformed asset " + file + ": unbalanced brackets or an unclosed string");
+    return out;
+}
 
 int countCost(const json& node, std::set<std::string>& seen) {
     auto first = [&](const std::string& kind, const json& path) { return path.is_string() && seen.insert(kind + path.get<std::string>()).second; };
@@ -308,25 +354,41 @@ SceneSource SceneFromFile(const std::string& resourcePath) {
     SceneSource s;
     s.name = resourcePath;
     auto file = std::make_shared<SceneFile>();
-    auto load = [file, resourcePath]() -> const SceneFile& {
-        if (!file->prefab) {
-            file->prefab = LoadPrefab(resourcePath);
-            if (!file->prefab) throw Error("missing scene file " + resourcePath);
-            std::set<std::string> seen;
-            const json& r = file->prefab->root;
-            if (r.contains("roots"))
-                for (const json& root : r["roots"]) file->rootCosts.push_back(countCost(root, seen));
+    auto read = [file, resourcePath]() -> SceneFile& {
+        if (!file->read) {
+            const auto path = Resources::FileFor(resourcePath, ".json");
+            if (path.empty()) throw Error("missing scene file " + resourcePath);
+            FileIO::ReadError error;
+            auto text = FileIO::ReadText(path, &error);
+            if (!text) throw Error(error.why);
+            file->text = std::move(*text);
+            file->rootTexts = splitRoots(file->text, path.string());
+            file->read = true;
         }
         return *file;
     };
-    s.stepCount = [load]() -> size_t { return load().rootCosts.size(); };
-    s.buildStep = [load, resourcePath](size_t i, Scene&) { InstantiateJson(load().prefab->root["roots"][i], nullptr, resourcePath); };
-    s.stepCost = [load](size_t i) { return load().rootCosts[i]; };
+    // Parses the roots up to i, in order, so each resource is charged to the first root that uses it.
+    auto parsed = [read, resourcePath](size_t i) -> SceneFile& {
+        SceneFile& f = read();
+        while (f.roots.size() <= i) {
+            const std::string_view text = f.rootTexts.at(f.roots.size());
+            try {
+                f.roots.push_back(json::parse(text));
+            } catch (const json::exception& e) {
+                throw Error("malformed asset " + resourcePath + ": " + e.what());
+            }
+            f.rootCosts.push_back(countCost(f.roots.back(), f.seen) + static_cast<int>(text.size() / kParseBytesPerUnit));
+        }
+        return f;
+    };
+    s.stepCount = [read]() -> size_t { return read().rootTexts.size(); };
+    s.buildStep = [parsed, resourcePath](size_t i, Scene&) { InstantiateJson(parsed(i).roots[i], nullptr, resourcePath); };
+    s.stepCost = [parsed](size_t i) { return parsed(i).rootCosts[i]; };
     s.startCost = [resourcePath] {
         const auto path = Resources::FileFor(resourcePath, ".json");
         std::error_code ec;
         const auto bytes = path.empty() ? 0 : std::filesystem::file_size(path, ec);
-        return ec ? 0 : static_cast<int>(bytes / kBytesPerUnit);
+        return ec ? 0 : static_cast<int>((bytes + kReadBytesPerUnit - 1) / kReadBytesPerUnit);
     };
     return s;
 }

@@ -114,3 +114,38 @@ TEST_F(PrefabTest, SceneFileStepCostsChargeEachResourceOnceAndReadingTheFileFirs
     EXPECT_EQ(src.stepCost(1), b) << "the same estimate each time it is asked";
     EXPECT_GT(src.startCost(), 0) << "reading the file is charged to the frame that starts the load";
 }
+
+// A scene file's roots are found by matching brackets before any is parsed: brackets and quotes inside strings,
+// and a "roots" key deeper down, must not move the boundaries.
+TEST_F(PrefabTest, SceneFileRootsAreSplitOutsideStringsAndParsedOneByOne) {
+    write("P/Tricky", R"({"name": "a ] \" [ name", "roots": [
+        {"name": "A]\"{", "children": [{"name": "roots", "roots": [{"name": "x"}]}]} ,
+        {"name": "B"},{"name": "C,D"}
+    ], "after": [1, 2]})");
+    SceneSource src = SceneFromFile("P/Tricky");
+    ASSERT_EQ(src.stepCount(), 3u);
+    Scene scene(0, "P/Tricky");
+    for (size_t i = 0; i < 3; ++i) src.buildStep(i, scene);
+    Node* a = SceneManagerEngine::activeScene()->FindRoot("A]\"{");
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a->Find("roots"), nullptr);
+    EXPECT_NE(SceneManagerEngine::activeScene()->FindRoot("C,D"), nullptr);
+
+    write("P/NoRoots", R"({"name": "Empty", "roots": []})");
+    EXPECT_EQ(SceneFromFile("P/NoRoots").stepCount(), 0u);
+
+    // A broken second root is reported when the loader reaches it, naming the file.
+    write("P/BadRoot", R"({"roots": [{"name": "A"}, {"name": "B",, }]})");
+    SceneSource bad = SceneFromFile("P/BadRoot");
+    ASSERT_EQ(bad.stepCount(), 2u);
+    EXPECT_GT(bad.stepCost(0), 0);
+    try {
+        bad.stepCost(1);
+        ADD_FAILURE() << "a malformed root parsed";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("P/BadRoot"), std::string::npos) << e.what();
+    }
+    write("P/Unclosed", R"({"roots": [{"name": "A"})");
+    EXPECT_THROW(SceneFromFile("P/Unclosed").stepCount(), Error);
+    EXPECT_THROW(SceneFromFile("P/Absent").stepCount(), Error);
+}
