@@ -278,11 +278,11 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, cons
             return std::nullopt;
         };
         const auto& table = Commands();
-        auto spec = std::find_if(table.begin(), table.end(), [&](const ScriptCommand& c) { return l.command == c.name; });
-        if (spec == table.end()) return bad("unknown command '" + l.command + "'");
-        std::string why = spec->parse(l.command, rest, l.args);
+        auto entry = std::find_if(table.begin(), table.end(), [&](const ScriptCommand& c) { return l.command == c.name; });
+        if (entry == table.end()) return bad("unknown command '" + l.command + "'");
+        std::string why = entry->parse(l.command, rest, l.args);
         if (!why.empty()) return bad(why);
-        l.spec = &*spec;
+        l.entry = &*entry;
         if (l.command == "recording") r.start_ = RunStart{l.args[0], std::strtoull(l.args[1].c_str(), nullptr, 10), l.args[2]};
         if (l.command == "at") recordedFrame = std::strtoll(l.args[0].c_str(), nullptr, 10);
         if (l.command == "dt") r.frameTimes_[recordedFrame] = std::strtof(l.args[0].c_str(), nullptr);
@@ -370,7 +370,7 @@ void ScriptRunner::Tick() {
     }
     while (next_ < lines_.size() && !finished_) {
         const ScriptLine& l = lines_[next_++];
-        if (!(this->*(l.spec->run))(l)) return;
+        if (!(this->*(l.entry->run))(l)) return;
     }
     if (next_ >= lines_.size()) finished_ = true;
 }
@@ -435,36 +435,28 @@ bool ScriptRunner::runMiniGame(const ScriptLine& l) {
     return true;
 }
 
+// The drive commands: the script waits while the driver drives, or fails with why it could not start.
+bool ScriptRunner::startDrive(const ScriptLine& l, bool started, const std::string& why) {
+    if (started) driving_ = true;
+    else fail(l, why);
+    return false;
+}
+
 bool ScriptRunner::runDriveToAim(const ScriptLine& l) {
     std::string why;
-    if (!driver_.Begin(std::strtof(l.args[0].c_str(), nullptr), why)) {
-        fail(l, why);
-        return false;
-    }
-    driving_ = true;
-    return false;
+    return startDrive(l, driver_.Begin(std::strtof(l.args[0].c_str(), nullptr), why), why);
 }
 
 bool ScriptRunner::runCollect(const ScriptLine& l) {
     const CollectPropType kind = l.args[0] == "money" ? CollectPropType::Money : l.args[0] == "repair" ? CollectPropType::Repair : CollectPropType::Time;
     std::string why;
-    if (!driver_.BeginCollect(kind, kCollectTimeout, why)) {
-        fail(l, why);
-        return false;
-    }
-    driving_ = true;
-    return false;
+    return startDrive(l, driver_.BeginCollect(kind, kCollectTimeout, why), why);
 }
 
 bool ScriptRunner::runDriveTo(const ScriptLine& l) {
     const Vec2 point{std::strtof(l.args[0].c_str(), nullptr), std::strtof(l.args[1].c_str(), nullptr)};
     std::string why;
-    if (!driver_.BeginPoint(point, std::strtof(l.args[2].c_str(), nullptr), why)) {
-        fail(l, why);
-        return false;
-    }
-    driving_ = true;
-    return false;
+    return startDrive(l, driver_.BeginPoint(point, std::strtof(l.args[2].c_str(), nullptr), why), why);
 }
 
 // As the rescue puts the vehicle on a rescue point: stopped in P, upright, the chase camera behind it.

@@ -31,7 +31,7 @@ struct ScriptLine {
     int number;
     std::string command;
     std::vector<std::string> args;  // as the command's parser split the rest of the line
-    const ScriptCommand* spec = nullptr;
+    const ScriptCommand* entry = nullptr;  // its row in the command table
 };
 
 // wait-until's test of a dump value: VALUE is JSON or a bare word; ">=N", "<=N", ">N", "<N" compare numbers;
@@ -86,6 +86,7 @@ private:
     bool runDriveToAim(const ScriptLine& l);
     bool runCollect(const ScriptLine& l);
     bool runDriveTo(const ScriptLine& l);
+    bool startDrive(const ScriptLine& l, bool started, const std::string& why);
     bool runPlace(const ScriptLine& l);
     bool runRecorded(const ScriptLine& l);
     void fail(const ScriptLine& l, const std::string& why);
