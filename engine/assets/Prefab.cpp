@@ -384,12 +384,8 @@ SceneSource SceneFromFile(const std::string& resourcePath) {
     s.stepCount = [read]() -> size_t { return read().rootTexts.size(); };
     s.buildStep = [parsed, resourcePath](size_t i, Scene&) { InstantiateJson(parsed(i).roots[i], nullptr, resourcePath); };
     s.stepCost = [parsed](size_t i) { return parsed(i).rootCosts[i]; };
-    s.startCost = [resourcePath] {
-        const auto path = Resources::FileFor(resourcePath, ".json");
-        std::error_code ec;
-        const auto bytes = path.empty() ? 0 : std::filesystem::file_size(path, ec);
-        return ec ? 0 : static_cast<int>((bytes + kReadBytesPerUnit - 1) / kReadBytesPerUnit);
-    };
+    // The load counts the steps first, which reads the file: its size is known by then.
+    s.startCost = [read] { return static_cast<int>((read().text.size() + kReadBytesPerUnit - 1) / kReadBytesPerUnit); };
     return s;
 }
 
