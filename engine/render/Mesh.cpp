@@ -154,10 +154,7 @@ void Mesh::recalculateBounds() {
         return;
     }
     bounds_.min = bounds_.max = positions[0];
-    for (const Vec3& p : positions) {
-        bounds_.min = {std::min(bounds_.min.x, p.x), std::min(bounds_.min.y, p.y), std::min(bounds_.min.z, p.z)};
-        bounds_.max = {std::max(bounds_.max.x, p.x), std::max(bounds_.max.y, p.y), std::max(bounds_.max.z, p.z)};
-    }
+    for (const Vec3& p : positions) bounds_.Encapsulate(p);
 }
 
 void Mesh::RecalculateNormals() {

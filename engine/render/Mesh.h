@@ -1,5 +1,6 @@
 // Mesh.h -- triangle meshes on the CPU: procedural shapes, inline data and mesh resource files.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -15,6 +16,15 @@ struct Bounds {
     Vec3 min{}, max{};
     Vec3 center() const { return (min + max) * 0.5f; }
     Vec3 extents() const { return (max - min) * 0.5f; }
+    // Grows the box to hold a point, or another box.
+    void Encapsulate(const Vec3& p) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+    }
+    void Encapsulate(const Bounds& b) {
+        Encapsulate(b.min);
+        Encapsulate(b.max);
+    }
 };
 
 // Positions, normals and uvs are per vertex; indices are triangles (three per face, clockwise seen from

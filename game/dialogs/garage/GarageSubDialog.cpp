@@ -68,12 +68,8 @@ engine::Bounds DrawnBounds(const engine::Node& vehicle) {
     std::vector<engine::MeshRenderer*> parts;
     vehicle.GetComponentsInChildren<engine::MeshRenderer>(parts);
     engine::Bounds all{vehicle.position(), vehicle.position()};
-    for (engine::MeshRenderer* r : parts) {
-        if (!r->sharedMesh()) continue;
-        const engine::Bounds b = engine::Frustum::Transform(r->sharedMesh()->bounds(), r->node()->localToWorld());
-        all.min = {std::min(all.min.x, b.min.x), std::min(all.min.y, b.min.y), std::min(all.min.z, b.min.z)};
-        all.max = {std::max(all.max.x, b.max.x), std::max(all.max.y, b.max.y), std::max(all.max.z, b.max.z)};
-    }
+    for (engine::MeshRenderer* r : parts)
+        if (r->sharedMesh()) all.Encapsulate(engine::Frustum::Transform(r->sharedMesh()->bounds(), r->node()->localToWorld()));
     return all;
 }
 }  // namespace
