@@ -189,6 +189,7 @@ UI_TEXTS = {
     1027005: ("升级成功！", "Upgrade complete!"),
     1027006: ("道路救援冷却中，请%s秒后再试", "Roadside help is on its way back. Try again in %s s"),
     1027007: ("修理完成！", "Repair complete!"),
+    1027008: ("该功能暂未开放，敬请期待", "This is not available yet. Coming soon!"),
     # objective lines
     4001002: ("系好安全带", "Fasten your seat belt"),
 }

@@ -23,6 +23,9 @@ public:
     void AfterShow() override;
     void RecycleCom() override;
 
+    // The line a button shows while what it leads to is not in the game yet.
+    static constexpr int TXT_NOT_AVAILABLE = 1027008;
+
     void ShowInformOnly(const std::string& message, bool playEffect);
     std::string Message() const;
 

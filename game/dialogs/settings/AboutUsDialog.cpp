@@ -1,4 +1,5 @@
-// AboutUsDialog.cpp -- texts on show; only close acts, the contact values just click.
+// AboutUsDialog.cpp -- texts on show; close leaves, the contact values and the follow button say they are not
+// available yet, since nothing stands behind them in this game.
 #include "game/dialogs/settings/AboutUsDialog.h"
 
 #include "engine/anim/Animation.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/config/LanguageManager.h"
+#include "game/dialogs/notices/InformDialog.h"
 #include "game/sound/UISounds.h"
 #include "game/ui/AnimationEventLoader.h"
 #include "game/ui/UIContent.h"
@@ -60,7 +62,8 @@ void AboutUsDialog::OnBtnClick(engine::Button* btn) {
     if (btn == _btnClose.get()) {
         UISounds::Instance()->PlaySound(UISoundType::BtnClick, 0);
         HideByAnim();
-    } else if (btn == _btnQQ.get() || btn == _btnEmail.get()) {
+    } else if (btn == _btnQQ.get() || btn == _btnTel.get() || btn == _btnEmail.get() || btn == _btnWechat.get()) {
         UISounds::Instance()->PlaySound(UISoundType::BtnClick, 0);
+        InformDialog::Instance().ShowInformOnly(LanguageManager::Instance().GetValue(InformDialog::TXT_NOT_AVAILABLE), false);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/config/LanguageManager.h"
+#include "game/dialogs/notices/InformDialog.h"
 #include "game/sound/UISounds.h"
 #include "game/ui/AnimationEventLoader.h"
 #include "game/ui/UIContent.h"
@@ -52,6 +53,8 @@ void RedeemDialog::OnBtnClick(engine::Button* btn) {
         UISounds::Instance()->PlaySound(UISoundType::BtnClick, 0);
         HideByAnim();
     } else if (btn == _btnRedeem.get()) {
+        // No code service stands behind the window: the player is told so rather than left with a dead button.
         UISounds::Instance()->PlaySound(UISoundType::BtnClick, 0);
+        InformDialog::Instance().ShowInformOnly(LanguageManager::Instance().GetValue(InformDialog::TXT_NOT_AVAILABLE), false);
     }
 }

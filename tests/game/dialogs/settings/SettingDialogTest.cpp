@@ -171,7 +171,8 @@ TEST_F(SettingDialogTest, ANewLanguageClosesEverythingAndEveryTextOnScreenIsInIt
     EXPECT_EQ(Settings().PanelGo()->Find("Window/Title/TxtTitle")->GetComponent<Text>()->text(), "Settings");
 }
 
-TEST_F(SettingDialogTest, AboutShowsTheBuildVersionAndRedeemClicksOncePerPressHoweverOftenOpened) {
+TEST_F(SettingDialogTest, AboutAndRedeemShowTheVersionClickOnceAndSayWhatIsNotAvailableYet) {
+    const std::string notAvailable = LanguageManager::Instance().GetValue(InformDialog::TXT_NOT_AVAILABLE);
     Open();
     Click(Settings(), "Window/BtnAboutMe");
     AboutUsDialog& about = AboutUsDialog::Instance();
@@ -180,6 +181,13 @@ TEST_F(SettingDialogTest, AboutShowsTheBuildVersionAndRedeemClicksOncePerPressHo
     EXPECT_FALSE(AboutUsDialog::AppVersion().empty());
     EXPECT_EQ(about.PanelGo()->Find("Window/TxtVersion")->GetComponent<Text>()->text(),
               LanguageManager::Instance().GetValueToFormat(1002007, {AboutUsDialog::AppVersion()}));
+    // Nothing stands behind the contact values and the follow button: each says so on screen.
+    for (const char* path : {"Window/AboutQQ/TxtValue", "Window/AboutTel/TxtValue", "Window/AboutEmail/TxtValue", "Window/BtnTessel"}) {
+        InformDialog::Instance().ShowInformOnly("", false);
+        Click(about, path);
+        EXPECT_EQ(InformDialog::Instance().Message(), notAvailable) << path;
+        EXPECT_TRUE(about.IsVisble()) << path;
+    }
     Click(about, "Window/BtnClose");
     RunSeconds(0.5f);
     EXPECT_FALSE(about.IsVisble());
@@ -195,5 +203,6 @@ TEST_F(SettingDialogTest, AboutShowsTheBuildVersionAndRedeemClicksOncePerPressHo
     auto& log = CaptureLog();
     Click(redeem, "Window/BtnRedeem");
     EXPECT_EQ(std::count(log.begin(), log.end(), "[host] ClickBtnRedeem"), 1);
-    EXPECT_TRUE(redeem.IsVisble());  // the code is not read, nothing else happens
+    EXPECT_TRUE(redeem.IsVisble());  // the code is not read; the player is told redeeming is not available
+    EXPECT_EQ(InformDialog::Instance().Message(), notAvailable);
 }
