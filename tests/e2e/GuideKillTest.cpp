@@ -55,13 +55,27 @@ std::vector<nlohmann::json> PlayGame(const fs::path& data, const std::string& sc
     return dumps;
 }
 
-std::vector<std::string> StagesSeen(const std::vector<nlohmann::json>& dumps) {
-    std::vector<std::string> stages;
-    for (auto& d : dumps) {
-        const auto& s = d["guide"]["stage"];
-        if (s.is_string() && (stages.empty() || stages.back() != s.get<std::string>())) stages.push_back(s);
+// Each stage the dumps show, with the number of the dump that shows it first.
+std::vector<std::pair<std::string, size_t>> StagesSeen(const std::vector<nlohmann::json>& dumps) {
+    std::vector<std::pair<std::string, size_t>> stages;
+    for (size_t k = 0; k < dumps.size(); ++k) {
+        const auto& s = dumps[k]["guide"]["stage"];
+        if (s.is_string() && (stages.empty() || stages.back().first != s.get<std::string>())) stages.emplace_back(s, k);
     }
     return stages;
+}
+
+// The guide script up to its dump number `dump`, then a long wait: a kill that lands late finds the game still
+// at that stage instead of having played on (headless, the next taps come within milliseconds).
+void WriteScriptUpToDump(const fs::path& to, size_t dump) {
+    std::ifstream in(kGuideScript);
+    std::ofstream out(to);
+    size_t dumps = 0;
+    for (std::string line; std::getline(in, line);) {
+        out << line << "\n";
+        if (line == "dump" && dumps++ == dump) break;
+    }
+    out << "wait 600\n";
 }
 }  // namespace
 
@@ -82,10 +96,11 @@ TEST(GuideKillTest, AKillAtAnyStageLeavesDataFromWhichTheGuideStartsAgain) {
     EXPECT_EQ(second[0]["guide"]["inGuide"], false);
     EXPECT_EQ(second[0]["dialogs"], nlohmann::json::array({"ControlDialog"}));
     EXPECT_EQ(second[0]["plot"], nullptr);
-    for (const std::string& stage : stages) {
+    for (const auto& [stage, dump] : stages) {
         SCOPED_TRACE(stage);
-        const fs::path data = root / stage;
-        PlayGame(data, kGuideScript, stage);
+        const fs::path data = root / stage, upTo = root / (stage + ".txt");
+        WriteScriptUpToDump(upTo, dump);
+        PlayGame(data, upTo.string(), stage);
         const auto next = PlayGame(data, again.string());
         ASSERT_EQ(next.size(), 1u) << "the next start did not reach its dump";
         EXPECT_EQ(next[0]["guide"]["inGuide"], true);
