@@ -66,24 +66,24 @@ GpuMesh GpuCache::MeshFor(Mesh& mesh) {
         glBindVertexArray(e.vao);
         glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-        const GLsizei stride = 8 * sizeof(float);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     }
     Entry& e = entries_[mesh.gpu.id];
     if (mesh.gpu.version != mesh.version()) {
-        // Interleaved position, normal, uv; missing normals or uvs upload as zero.
+        // Interleaved position, normal, uv and, when the mesh has them, tint; missing normals or uvs upload
+        // as zero. Without tints the attribute reads its constant white (Renderer::drawList sets it).
         const size_t n = mesh.positions.size();
-        scratch_.assign(n * 8, 0.0f);
+        const bool tinted = !mesh.tints.empty();
+        const size_t floats = tinted ? 11 : 8;
+        scratch_.assign(n * floats, 0.0f);
         for (size_t i = 0; i < n; ++i) {
-            float* v = &scratch_[i * 8];
+            float* v = &scratch_[i * floats];
             v[0] = mesh.positions[i].x, v[1] = mesh.positions[i].y, v[2] = mesh.positions[i].z;
             if (i < mesh.normals.size()) v[3] = mesh.normals[i].x, v[4] = mesh.normals[i].y, v[5] = mesh.normals[i].z;
             if (i < mesh.uvs.size()) v[6] = mesh.uvs[i].x, v[7] = mesh.uvs[i].y;
+            if (tinted) {
+                const Vec3 t = i < mesh.tints.size() ? mesh.tints[i] : Vec3{1, 1, 1};
+                v[8] = t.x, v[9] = t.y, v[10] = t.z;
+            }
         }
         glBindVertexArray(e.vao);
         glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
@@ -91,6 +91,16 @@ GpuMesh GpuCache::MeshFor(Mesh& mesh) {
                      GL_STATIC_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                      mesh.indices.data(), GL_STATIC_DRAW);
+        const auto stride = static_cast<GLsizei>(floats * sizeof(float));
+        auto attribute = [&](GLuint location, GLint size, size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+        };
+        attribute(kPosition, 3, 0);
+        attribute(kNormal, 3, 3);
+        attribute(kUv, 2, 6);
+        if (tinted) attribute(kTint, 3, 8);
+        else glDisableVertexAttribArray(kTint);
         mesh.gpu.version = mesh.version();
     }
     return {e.vao, e.vbo, e.ibo};

@@ -1,5 +1,6 @@
 // MeshRenderer.h -- draws a mesh with a list of materials (vehicles: slot 0 body, 1 sign, 2 lights).
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     void SetMaterial(size_t slot, std::shared_ptr<Material> m);
     // This renderer's own copy of the slot's material (a tinted light, a vehicle skin); null beyond the list.
     Material* EditableMaterial(size_t slot);
+    // Whether a slot holds such a copy.
+    bool ownsMaterial() const { return std::find(ownMaterial_.begin(), ownMaterial_.end(), true) != ownMaterial_.end(); }
 
     bool isStatic = false;
     // Bumped when the mesh or a material is replaced or made editable (the renderer's batches watch it).

@@ -341,6 +341,8 @@ void Renderer::setFrameUniforms(const Camera& cam, const Mat4& viewProj) {
 void Renderer::drawList(std::vector<Draw>& list) {
     if (list.empty()) return;
     glActiveTexture(GL_TEXTURE0);
+    // Meshes without tints read this constant (it is context state, not the vertex array's).
+    glVertexAttrib3f(GpuCache::kTint, 1, 1, 1);
     const Material* bound = nullptr;
     const Mat4* boundModel = nullptr;
     int program = -1;

@@ -12,6 +12,7 @@ inline constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec3 aTint;  // the vertex's share of the colour: white but in merged static geometry
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
@@ -46,10 +47,11 @@ void main() {
                                 : exp(-uFogParams.z * d);
     float sun = uLit != 0 ? dot(normalize(uNormalMat * aNormal), -uSunDir) : 0.0;
     vec3 front = uLit != 0 ? uAmbient + uSunColor * max(sun, 0.0) : vec3(1.0);
-    vFactor = uColor.rgb * front * clear;
+    vec3 color = uColor.rgb * aTint;
+    vFactor = color * front * clear;
 #if DOUBLE_SIDED
     vec3 back = uLit != 0 ? uAmbient + uSunColor * max(-sun, 0.0) : vec3(1.0);
-    vFactorBack = uColor.rgb * back * clear;
+    vFactorBack = color * back * clear;
 #endif
     vTerm = uEmission * clear + uFogColor * (1.0 - clear);
     gl_Position = uViewProj * w;

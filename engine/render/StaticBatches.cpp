@@ -10,7 +10,11 @@
 #include "engine/render/NormalMatrix.h"
 
 namespace engine {
-bool StaticBatches::Covers(const MeshRenderer* r) { return r->isStatic && r->sharedMesh() && r->materialCount() > 0; }
+bool StaticBatches::Covers(const MeshRenderer* r) {
+    // A material of the renderer's own is there to be edited while it shows (a scrolling texture), which
+    // colours baked into the batch would not follow.
+    return r->isStatic && r->sharedMesh() && r->materialCount() > 0 && !r->ownsMaterial();
+}
 
 uint64_t StaticBatches::signature(const std::vector<MeshRenderer*>& renderers, size_t& count) const {
     uint64_t h = 1469598103934665603ull;
@@ -36,8 +40,23 @@ bool StaticBatches::Update(const std::vector<MeshRenderer*>& renderers) {
     return true;
 }
 
+namespace {
+// What a batch is drawn with: a material but for its colour's rgb and its texture's tiling and offset,
+// which the batch's vertices carry, so materials that differ only in those share a draw.
+struct Look {
+    const Texture2D* texture;
+    bool lit, transparent, doubleSided;
+    float alpha, emissionR, emissionG, emissionB;
+    explicit Look(const Material& m)
+        : texture(m.mainTexture.get()), lit(m.lit), transparent(m.transparent), doubleSided(m.doubleSided),
+          alpha(m.color.a), emissionR(m.emission.r), emissionG(m.emission.g), emissionB(m.emission.b) {}
+    auto operator<=>(const Look&) const = default;
+};
+}  // namespace
+
 void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
     batches_.clear();
+    std::map<Look, std::shared_ptr<Material>> looks;
     std::map<std::tuple<const Material*, int, int, int>, Batch*> byKey;
     std::vector<Vec3> world;
     // Per source vertex: its copy in the batch that took it last (a vertex on a cell border is copied into
@@ -54,8 +73,16 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
         world.resize(src.positions.size());
         for (size_t v = 0; v < src.positions.size(); ++v) world[v] = m.MultiplyPoint(src.positions[v]);
         for (size_t s = 0; s < src.subMeshCount(); ++s) {
-            const auto& mat = r->sharedMaterials()[std::min(s, r->materialCount() - 1)];
+            const Material* mat = r->sharedMaterials()[std::min(s, r->materialCount() - 1)].get();
             if (!mat) continue;
+            std::shared_ptr<Material>& look = looks[Look(*mat)];
+            if (!look) {
+                look = std::make_shared<Material>(*mat);
+                look->color = {1, 1, 1, mat->color.a};
+                look->tiling = {1, 1};
+                look->offset = {0, 0};
+            }
+            const Vec3 tint{mat->color.r, mat->color.g, mat->color.b};
             remap.assign(src.positions.size(), {nullptr, 0});
             Mesh::SubMesh sub = src.subMesh(s);
             for (uint32_t i = sub.firstIndex; i + 2 < sub.firstIndex + sub.indexCount; i += 3) {
@@ -63,11 +90,11 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
                 // Each triangle goes to the cell of its centre, so one big renderer still culls block by block.
                 const Vec3 c = (world[tri[0]] + world[tri[1]] + world[tri[2]]) / 3.0f;
                 const int cx = static_cast<int>(std::floor(c.x / kCellSize)), cz = static_cast<int>(std::floor(c.z / kCellSize));
-                Batch*& b = byKey[std::make_tuple(mat.get(), layer, cx, cz)];
+                Batch*& b = byKey[std::make_tuple(look.get(), layer, cx, cz)];
                 if (!b) {
                     batches_.push_back(std::make_unique<Batch>());
                     b = batches_.back().get();
-                    b->material = mat;
+                    b->material = look;
                     b->layer = layer;
                 }
                 uint32_t out[3];
@@ -77,7 +104,9 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
                         remap[v] = {b, static_cast<uint32_t>(b->mesh.positions.size())};
                         b->mesh.positions.push_back(world[v]);
                         b->mesh.normals.push_back(v < src.normals.size() ? TransformNormal(nm, src.normals[v]) : Vec3{});
-                        b->mesh.uvs.push_back(v < src.uvs.size() ? src.uvs[v] : Vec2{});
+                        const Vec2 uv = v < src.uvs.size() ? src.uvs[v] : Vec2{};
+                        b->mesh.uvs.push_back({uv.x * mat->tiling.x + mat->offset.x, uv.y * mat->tiling.y + mat->offset.y});
+                        b->mesh.tints.push_back(v < src.tints.size() ? Vec3::Scale(tint, src.tints[v]) : tint);
                     }
                     out[k] = remap[v].second;
                 }

@@ -1,4 +1,5 @@
-// StaticBatches.h -- static renderers merged per material, layer and city cell into a few big meshes.
+// StaticBatches.h -- static renderers merged per look (material but for colour and uv transform), layer and
+// city cell into a few big meshes.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,8 @@ class MeshRenderer;
 class StaticBatches {
 public:
     struct Batch {
+        // White and untiled: the colours and uv transforms of the materials merged into it are in the
+        // vertices (tints, uvs); the rest (texture, lighting, transparency, alpha, emission) they share.
         std::shared_ptr<Material> material;
         int layer = 0;
         Mesh mesh;  // world-space vertices
@@ -22,7 +25,8 @@ public:
     // call; true when it did. Renderers listed here are drawn through the batches only.
     bool Update(const std::vector<MeshRenderer*>& renderers);
     const std::vector<std::unique_ptr<Batch>>& batches() const { return batches_; }
-    // Whether the renderer is drawn through the batches (static, with a mesh and a material).
+    // Whether the renderer is drawn through the batches (static, with a mesh and a material, none of them
+    // its own editable copy).
     static bool Covers(const MeshRenderer* r);
     size_t rendererCount() const { return staticCount_; }
 

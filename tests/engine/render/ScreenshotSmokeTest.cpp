@@ -72,6 +72,12 @@ TEST_F(ScreenshotSmoke, DISABLED_DrawsIntoAWindow) {
     rr->SetMesh(Mesh::Box());
     rr->SetMaterial(0, unlit({1, 0, 0, 1}));
     rr->isStatic = true;
+    Node* orange = Node::Create("Orange");  // below the red one, static too: merged with it, in its own colour
+    orange->SetPosition({0, -2.2f, 5});
+    auto* orr = orange->AddComponent<MeshRenderer>();
+    orr->SetMesh(Mesh::Box());
+    orr->SetMaterial(0, unlit({1, 0.5f, 0, 1}));
+    orr->isStatic = true;
     Node* behind = Node::Create("Hidden");  // behind the red box: the depth test keeps it out
     behind->SetPosition({0, 0, 8});
     auto* br = behind->AddComponent<MeshRenderer>();
@@ -226,6 +232,11 @@ TEST_F(ScreenshotSmoke, SceneRenderTextureAndUiReachTheScreenshot) {
     Px front = at(*img, static_cast<int>(s.x), static_cast<int>(s.y));
     Vec3 m = probe->WorldToScreenPoint({2.5f, 0, 5.5f});
     Px mp = at(*img, static_cast<int>(m.x), static_cast<int>(m.y));
+    Vec3 o = probe->WorldToScreenPoint({0, -2.2f, 4.5f});
+    Px op = at(*img, static_cast<int>(o.x), static_cast<int>(o.y));
+    EXPECT_EQ(op.r, 255) << "orange box merged with the red one";
+    EXPECT_NEAR(op.g, 128, 1) << "orange box merged with the red one";
+    EXPECT_EQ(op.b, 0) << "orange box merged with the red one";
     EXPECT_EQ(mp.r, 255) << "mirrored quad";
     EXPECT_EQ(mp.b, 255) << "mirrored quad";
     for (float x : {-4.0f, 4.0f}) {

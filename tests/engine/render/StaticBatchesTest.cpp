@@ -1,4 +1,4 @@
-// StaticBatchesTest.cpp -- static geometry merges per material, layer and cell in world space; culling boxes.
+// StaticBatchesTest.cpp -- static geometry merges per look, layer and cell in world space; culling boxes.
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/render/Frustum.h"
@@ -27,10 +27,21 @@ protected:
 };
 }  // namespace
 
-TEST_F(StaticBatchesTest, GroupsByMaterialLayerAndCellInWorldSpace) {
-    auto stone = std::make_shared<Material>(), glass = std::make_shared<Material>();
+std::shared_ptr<Material> Tinted(Color c, Vec2 tiling = {1, 1}, Vec2 offset = {0, 0}) {
+    auto m = std::make_shared<Material>();
+    m->color = c;
+    m->tiling = tiling;
+    m->offset = offset;
+    return m;
+}
+
+TEST_F(StaticBatchesTest, GroupsByLookLayerAndCellInWorldSpace) {
+    auto stone = Tinted({0.5f, 0.5f, 0.5f, 1});
+    auto brick = Tinted({0.8f, 0.3f, 0.2f, 1}, {2, 3}, {0.5f, 0});
+    auto glass = Tinted({1, 1, 1, 0.5f});
+    glass->transparent = true;
     Box({10, 0, 10}, stone);
-    Box({20, 0, 10}, stone);                             // same cell and material: merged
+    Box({20, 0, 10}, brick);                             // same cell, only colour and uvs apart: merged
     Box({10, 0, 10 + StaticBatches::kCellSize}, stone);  // next cell
     Box({12, 0, 12}, glass);
     Box({14, 0, 14}, stone)->node()->SetLayer(GameLayers::Building);
@@ -42,11 +53,72 @@ TEST_F(StaticBatchesTest, GroupsByMaterialLayerAndCellInWorldSpace) {
     for (auto& b : batches.batches())
         if (b->mesh.indices.size() == 72) merged = b.get();
     ASSERT_TRUE(merged);
-    EXPECT_EQ(merged->material, stone);
     EXPECT_EQ(merged->layer, Layers::Default);
+    const Material& look = *merged->material;
+    EXPECT_EQ(look.color, Color::white());
+    EXPECT_EQ(look.tiling, (Vec2{1, 1}));
+    EXPECT_EQ(look.offset, (Vec2{0, 0}));
     EXPECT_NEAR(merged->mesh.bounds().min.x, 9.5f, 1e-5f);
     EXPECT_NEAR(merged->mesh.bounds().max.x, 20.5f, 1e-5f);
+    // Each vertex keeps its own box's colour and uv transform (a box's uvs are 0 or 1 at its corners).
+    const Mesh& mesh = merged->mesh;
+    ASSERT_EQ(mesh.tints.size(), mesh.positions.size());
+    for (size_t v = 0; v < mesh.positions.size(); ++v) {
+        const bool isBrick = mesh.positions[v].x > 15;
+        const Vec3 tint = isBrick ? Vec3{0.8f, 0.3f, 0.2f} : Vec3{0.5f, 0.5f, 0.5f};
+        EXPECT_EQ(mesh.tints[v], tint) << "vertex " << v;
+        const Vec2 uv = mesh.uvs[v];
+        if (isBrick) {
+            EXPECT_TRUE(uv.x == 0.5f || uv.x == 2.5f) << "vertex " << v << " u " << uv.x;
+            EXPECT_TRUE(uv.y == 0 || uv.y == 3) << "vertex " << v << " v " << uv.y;
+        } else {
+            EXPECT_TRUE((uv.x == 0 || uv.x == 1) && (uv.y == 0 || uv.y == 1)) << "vertex " << v;
+        }
+    }
     EXPECT_FALSE(Update());  // nothing changed: no rebuild
+}
+
+TEST_F(StaticBatchesTest, MaterialsMergeOnlyWhenTheyDrawAlike) {
+    // Two boxes in one cell, a plain material and one changed in a single field: merged into one batch
+    // when the field can ride in the vertices, two batches when the draw itself differs.
+    struct Case {
+        const char* what;
+        void (*change)(Material&);
+        size_t batches;
+    } cases[] = {
+        {"colour", [](Material& m) { m.color = {0.2f, 0.4f, 0.6f, 1}; }, 1},
+        {"tiling and offset", [](Material& m) { m.tiling = {4, 4}, m.offset = {0.25f, 0.5f}; }, 1},
+        {"alpha", [](Material& m) { m.color.a = 0.5f; }, 2},
+        {"unlit", [](Material& m) { m.lit = false; }, 2},
+        {"transparent", [](Material& m) { m.transparent = true; }, 2},
+        {"double sided", [](Material& m) { m.doubleSided = true; }, 2},
+        {"emission", [](Material& m) { m.emission = {0.2f, 0, 0, 1}; }, 2},
+        {"texture", [](Material& m) { m.mainTexture = std::make_shared<Texture2D>(1, 1); }, 2},
+    };
+    for (const Case& c : cases) {
+        auto changed = std::make_shared<Material>();
+        c.change(*changed);
+        MeshRenderer* plain = Box({10, 0, 10}, std::make_shared<Material>());
+        MeshRenderer* other = Box({20, 0, 10}, changed);
+        ASSERT_TRUE(Update()) << c.what;
+        EXPECT_EQ(batches.batches().size(), c.batches) << c.what;
+        plain->node()->SetActive(false);
+        other->node()->SetActive(false);
+    }
+}
+
+TEST_F(StaticBatchesTest, ARendererWithItsOwnMaterialIsLeftOutOfTheBatches) {
+    // Its material is edited while it shows (a scrolling texture): baked into a batch, the edits would not be seen.
+    MeshRenderer* scrolling = Box({10, 0, 10}, std::make_shared<Material>());
+    Box({20, 0, 10}, std::make_shared<Material>());
+    ASSERT_TRUE(Update());
+    EXPECT_TRUE(StaticBatches::Covers(scrolling));
+    scrolling->EditableMaterial(0)->offset = {0.5f, 0};
+    EXPECT_TRUE(Update());
+    EXPECT_FALSE(StaticBatches::Covers(scrolling));
+    EXPECT_EQ(batches.rendererCount(), 1u);
+    ASSERT_EQ(batches.batches().size(), 1u);
+    EXPECT_EQ(batches.batches()[0]->mesh.indices.size(), 36u);
 }
 
 TEST_F(StaticBatchesTest, OneBigRendererSplitsIntoCellsByTriangle) {
@@ -97,9 +169,9 @@ TEST_F(StaticBatchesTest, RebuildsOnChangeAndKeepsMirroredFacesOutward) {
     EXPECT_TRUE(batches.batches().empty());
     a->node()->SetActive(true);
     EXPECT_TRUE(Update());
-    a->SetMaterial(0, std::make_shared<Material>());  // a new material: a new batch key
+    a->SetMaterial(0, Tinted({0.1f, 0.2f, 0.3f, 1}));  // a new material: its colour in the rebuilt vertices
     EXPECT_TRUE(Update());
-    EXPECT_NE(batches.batches()[0]->material, m);
+    EXPECT_EQ(batches.batches()[0]->mesh.tints[0], (Vec3{0.1f, 0.2f, 0.3f}));
 }
 
 TEST_F(StaticBatchesTest, FrustumKeepsWhatTheCameraCanSee) {
