@@ -5,6 +5,7 @@
 // (RD_BENCH_SHOT=file.png keeps a picture of the rendered drive)
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,7 @@
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/SdlWindowBackend.h"
 #include "engine/core/Scene.h"
 #include "game/flow/GameBoot.h"
 #include "game/flow/SceneNames.h"
@@ -54,6 +56,20 @@ std::optional<app::ScriptRunner> StartGame(benchmark::State& state, const std::f
 }
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// All threads (the software rasteriser's too).
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_usec) / 1000; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -109,6 +125,7 @@ void BM_DriveRendered(benchmark::State& state) {
     std::string why;
     auto window = BackendFactory::CreateWindowed(o, why);
     if (!window) return state.SkipWithError(("no window: " + why).c_str());
+    auto& renderer = static_cast<SdlWindowBackend&>(*window).renderer();
     Application::SetBackend(std::move(window));
     for (auto _ : state) {
         auto script = StartGame(state, data);
@@ -117,18 +134,36 @@ void BM_DriveRendered(benchmark::State& state) {
         std::string error;
         if (!game::Boot(error)) return state.SkipWithError(error.c_str());
         std::vector<double> frames;
+        // Sums over the measured frames: CPU of the main thread and of all threads, the renderer's counts.
+        double mainCpu = 0, allCpu = 0, cameras = 0, draws = 0, batches = 0, dynamic = 0;
         const char* shot = std::getenv("RD_BENCH_SHOT");  // file.png: a picture of the chase view, 10 s into the drive
         while (!script->finished()) {
             if (shot && frames.size() == 600 && !Application::backend().Screenshot(shot, error))
                 return state.SkipWithError(("screenshot: " + error).c_str());
             const auto t0 = Clock::now();
+            const double c0 = ThreadCpuMs(), p0 = ProcessCpuMs();
             Application::Frame(1.0f / 60.0f);
-            if (Time::unscaledTime() > 8.5) frames.push_back(Seconds(t0) * 1000);
+            if (Time::unscaledTime() <= 8.5) continue;
+            frames.push_back(Seconds(t0) * 1000);
+            mainCpu += ThreadCpuMs() - c0;
+            allCpu += ProcessCpuMs() - p0;
+            const auto& st = renderer.stats();
+            cameras += st.cameras;
+            draws += st.drawCalls;
+            batches += st.staticBatchesDrawn;
+            dynamic += st.renderersDrawn;
         }
+        const double n = std::max<double>(1, static_cast<double>(frames.size()));
         state.counters["frames"] = static_cast<double>(frames.size());
         state.counters["frame_median_ms"] = Median(frames);
         std::sort(frames.begin(), frames.end());
         state.counters["frame_p90_ms"] = frames.empty() ? 0 : frames[frames.size() * 9 / 10];
+        state.counters["main_cpu_ms_per_frame"] = mainCpu / n;
+        state.counters["cpu_ms_per_frame"] = allCpu / n;
+        state.counters["cameras_per_frame"] = cameras / n;
+        state.counters["draw_calls_per_frame"] = draws / n;
+        state.counters["static_batches_per_frame"] = batches / n;
+        state.counters["dynamic_drawn_per_frame"] = dynamic / n;
     }
     Application::Reset();
     std::filesystem::remove_all(data);

@@ -89,6 +89,15 @@ void Camera::SetTargetTexture(int width, int height) {
     targetTexture = std::make_shared<RenderTexture>(width > 0 ? width : 1, height > 0 ? height : 1);
 }
 
+bool Camera::DueToRender(int64_t frame) const {
+    return renderInterval <= 1 || frame - renderedFrame_ >= renderInterval || renderedInto_.lock() != targetTexture;
+}
+
+void Camera::RenderedIn(int64_t frame) {
+    renderedFrame_ = frame;
+    renderedInto_ = targetTexture;
+}
+
 Camera* Camera::main() {
     Camera* best = nullptr;
     for (Camera* c : items())
@@ -112,6 +121,8 @@ void Camera::Deserialize(const FieldReader& r) {
     else if (!flags.empty()) throw Error("clearFlags: unknown value \"" + flags + "\"");
     r.Get("backgroundColor", backgroundColor);
     r.Get("depth", depth);
+    r.Get("renderInterval", renderInterval);
+    if (renderInterval < 1) throw Error("renderInterval: expected a whole number of frames, at least 1");
     std::vector<float> v;
     r.Get("rect", v);
     if (v.size() == 4) rect = {v[0], v[1], v[2], v[3]};

@@ -20,6 +20,7 @@ namespace engine {
 //   "backgroundColor": [r,g,b,a], "depth": 0 (lower draws first),
 //   "rect": [x, y, w, h]   viewport as fractions of the target (default the whole),
 //   "targetTexture": { "width": 256, "height": 256 }   draw into a render texture instead of the screen
+//   "renderInterval": 1   a render-texture camera draws every Nth frame, its texture keeping the picture between
 class Camera : public Component, public ActiveSet<Camera> {
 public:
     enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
@@ -34,6 +35,9 @@ public:
     float depth = 0;
     Rect rect{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> targetTexture;
+    // A small picture of a slow view (the minimap) needs no fresh image every frame: drawn every Nth frame,
+    // counted from its last picture, and at once into a target it has not drawn into yet.
+    int renderInterval = 1;
 
     // Pixel size of what the camera draws into (its target texture, else the screen) times its rect.
     Rect pixelRect() const;
@@ -50,6 +54,10 @@ public:
     Ray ScreenPointToRay(const Vec2& screen) const;
 
     void SetTargetTexture(int width, int height);
+    // Whether a render-texture camera draws in this frame by its interval; RenderedIn records that it did.
+    // Frames are counted, not timed, so a replay draws the same frames.
+    bool DueToRender(int64_t frame) const;
+    void RenderedIn(int64_t frame);
     // The enabled camera tagged "MainCamera" (lowest depth first), or null.
     static Camera* main();
     // Enabled cameras on active nodes, in no particular order.
@@ -58,6 +66,10 @@ public:
     void OnEnable() override { JoinActiveSet(); }
     void OnDisable() override { LeaveActiveSet(); }
     void Deserialize(const FieldReader& r) override;
+
+private:
+    int64_t renderedFrame_ = 0;
+    std::weak_ptr<RenderTexture> renderedInto_;
 };
 
 }  // namespace engine

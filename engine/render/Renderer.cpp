@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
@@ -106,8 +107,14 @@ void Renderer::RenderFrame(int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // left-handed space: front faces wind clockwise
-    for (Camera* cam : cameras_)
-        if (cam == pictured || cam->targetTexture || !pictured) drawCamera(*cam, cam == pictured, target, viewW, viewH);
+    const int64_t frame = Time::frameCount();
+    for (Camera* cam : cameras_) {
+        const bool intoTexture = cam->targetTexture && cam != pictured;
+        if (intoTexture && !cam->DueToRender(frame)) continue;  // its texture keeps the last picture
+        if (!intoTexture && pictured && cam != pictured) continue;
+        drawCamera(*cam, cam == pictured, target, viewW, viewH);
+        if (intoTexture) cam->RenderedIn(frame);
+    }
 
     if (scaled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target);

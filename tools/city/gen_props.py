@@ -333,17 +333,18 @@ def cameras():
         {"name": "Camera", "components": [
             {"type": "Camera", "fieldOfView": 55, "near": 0.3, "far": 560, "clearFlags": "Skybox",
              "cullingMask": ["Default", "ExhibitionVehicle", "Building", "Ground"]}]}]})
-    # The map sees the city and the icons, never the vehicles' own bodies (their icons stand for them).
+    # The map sees the city and the icons, never the vehicles' own bodies (their icons stand for them). Its
+    # small, slow picture is drawn every other frame.
     mask = ["Default", "Building", "Ground", "MiniMap"]
     bg = [0.32, 0.36, 0.34, 1]
     write("Camera/CameraMap", {"name": "CameraMap", "children": [
         {"name": "CameraMapFollow", "children": [
             {"name": "Camera", "position": [0, 70, -55], "rotation": [52, 0, 0], "components": [
-                {"type": "Camera", "fieldOfView": 50, "near": 1, "far": 400, "clearFlags": "SolidColor",
+                {"type": "Camera", "renderInterval": 2, "fieldOfView": 50, "near": 1, "far": 400, "clearFlags": "SolidColor",
                  "backgroundColor": bg, "cullingMask": mask}]}]},
         {"name": "CameraMapLookDown", "children": [
             {"name": "Camera", "position": [0, 140, 0], "rotation": [90, 0, 0], "components": [
-                {"type": "Camera", "orthographic": True, "orthographicSize": 70, "near": 1, "far": 300,
+                {"type": "Camera", "renderInterval": 2, "orthographic": True, "orthographicSize": 70, "near": 1, "far": 300,
                  "clearFlags": "SolidColor", "backgroundColor": bg, "cullingMask": mask}]}]},
         {"name": "CameraMapAll", "children": [
             {"name": "Camera", "position": [0, 140, 0], "rotation": [90, 0, 0], "components": [

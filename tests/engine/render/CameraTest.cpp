@@ -2,6 +2,9 @@
 #include "engine/assets/Prefab.h"
 #include <nlohmann/json.hpp>
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Error.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
@@ -73,4 +76,52 @@ TEST_F(CameraTest, FieldsMasksTargetsAndMain) {
     mainCam->SetEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
     EXPECT_EQ(Camera::allCameras().size(), 1u);
+}
+
+// A render-texture camera with an interval draws every Nth frame counted from its last picture, and at once into
+// a target it has not drawn into yet (a new one, or after another); the same target set again changes nothing.
+TEST_F(CameraTest, RenderIntervalCountsFromTheLastPictureAndRestartsOnANewTarget) {
+    struct Case {
+        int interval;
+        int targetSetAt;  // frame whose start sets the camera's target (0: never)
+        bool sameTarget;  // the texture it has, else a fresh one
+        std::vector<int> drawn;
+    } cases[] = {
+        {1, 0, false, {10, 11, 12, 13, 14, 15, 16}},
+        {2, 0, false, {10, 12, 14, 16}},
+        {3, 0, false, {10, 13, 16}},
+        {2, 11, false, {10, 11, 13, 15}},
+        {3, 14, false, {10, 13, 14}},
+        {2, 11, true, {10, 12, 14, 16}},
+    };
+    for (const Case& c : cases) {
+        Node* n = Node::Create("Map");
+        auto* cam = n->AddComponent<Camera>();
+        cam->renderInterval = c.interval;
+        cam->SetTargetTexture(64, 64);
+        std::vector<int> drawn;
+        for (int frame = 10; frame <= 16; ++frame) {
+            if (frame == c.targetSetAt) {
+                const std::shared_ptr<RenderTexture> current = cam->targetTexture;
+                if (c.sameTarget) cam->targetTexture = current;
+                else cam->SetTargetTexture(64, 64);
+            }
+            if (!cam->DueToRender(frame)) continue;
+            drawn.push_back(frame);
+            cam->RenderedIn(frame);
+        }
+        EXPECT_EQ(drawn, c.drawn) << "interval " << c.interval << ", target set at " << c.targetSetAt;
+        Destroy(n);
+        Step();
+    }
+}
+
+TEST_F(CameraTest, RenderIntervalFromTheAssetIsAtLeastOneFrame) {
+    Node* n = Node::Create("Map");
+    auto* cam = n->AddComponent<Camera>();
+    EXPECT_EQ(cam->renderInterval, 1);
+    cam->Deserialize(FieldReader(json::parse(R"({"renderInterval":3})"), n));
+    EXPECT_EQ(cam->renderInterval, 3);
+    for (const char* bad : {R"({"renderInterval":0})", R"({"renderInterval":-2})"})
+        EXPECT_THROW(cam->Deserialize(FieldReader(json::parse(bad), n)), Error) << bad;
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/platform/BackendFactory.h"
@@ -160,6 +161,44 @@ TEST_F(ScreenshotSmoke, DISABLED_PictureOverTheWholeWindow) {
     Application::SetBackend(std::make_unique<HeadlessBackend>());
 }
 
+// A render-texture camera drawing every other frame: on the frame between its pictures the window shows its
+// last one (green), though its clear colour is already blue, and the window's camera draws every frame. Run in a
+// child process under xvfb-run by the test below.
+TEST_F(ScreenshotSmoke, DISABLED_RenderTextureKeepsItsPictureBetweenDraws) {
+    const char* out = std::getenv("RD_SMOKE_SHOT");
+    ASSERT_TRUE(out);
+    std::string why;
+    auto backend = BackendFactory::CreateWindowed({}, why);
+    ASSERT_TRUE(backend) << why;
+    auto* window = static_cast<SdlWindowBackend*>(backend.get());
+    Application::SetBackend(std::move(backend));
+    auto* main = Node::Create("Main Camera")->AddComponent<Camera>();
+    main->clearFlags = Camera::ClearFlags::SolidColor;
+    main->backgroundColor = {1, 0, 0, 1};
+    auto* map = Node::Create("MapCam")->AddComponent<Camera>();
+    map->SetTargetTexture(64, 64);
+    map->renderInterval = 2;
+    map->clearFlags = Camera::ClearFlags::SolidColor;
+    map->backgroundColor = {0, 1, 0, 1};
+    map->cullingMask = 0;
+    Application::AddSystem(Phase::Render, 150, "smoke ui", [map] {
+        auto& l = UiDrawList::Frame();
+        l.Clear();
+        quad(l, 10, 10, 100, 100, 0xffffffffu, map->targetTexture.get());
+    });
+    std::vector<int> cameras;
+    Step(1);  // its first picture, into a target it has not drawn into
+    cameras.push_back(window->renderer().stats().cameras);
+    map->backgroundColor = {0, 0, 1, 1};
+    ASSERT_TRUE(Application::backend().Screenshot(out, why)) << why;
+    for (int i = 0; i < 4; ++i) {
+        Step(1);
+        cameras.push_back(window->renderer().stats().cameras);
+    }
+    EXPECT_EQ(cameras, (std::vector<int>{2, 1, 2, 1, 2}));
+    Application::SetBackend(std::make_unique<HeadlessBackend>());
+}
+
 namespace {
 // Runs one of the window tests above in a child under xvfb-run; the picture it wrote, or null (failing).
 std::shared_ptr<Texture2D> WindowChild(const std::filesystem::path& dir, const char* test) {
@@ -250,4 +289,14 @@ TEST_F(ScreenshotSmoke, SceneRenderTextureAndUiReachTheScreenshot) {
     EXPECT_NEAR(front.r, (0.45f + sunPart) * 255, 4);
     EXPECT_NEAR(front.g, (0.47f + sunPart) * 255, 4);
     EXPECT_NEAR(front.b, (0.52f + sunPart) * 255, 4);
+}
+
+TEST_F(ScreenshotSmoke, ARenderTextureDrawnEveryOtherFrameShowsItsLastPictureBetween) {
+    if (NoXvfb()) GTEST_SKIP() << "xvfb-run is absent";
+    auto img = WindowChild(dataDir(), "DISABLED_RenderTextureKeepsItsPictureBetweenDraws");
+    ASSERT_TRUE(img);
+    Px picture = at(*img, 60, 60), window = at(*img, 640, 360);
+    EXPECT_EQ(picture.g, 255) << "the last picture, not the new clear colour";
+    EXPECT_EQ(picture.b, 0);
+    EXPECT_EQ(window.r, 255);
 }
