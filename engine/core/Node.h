@@ -83,6 +83,11 @@ public:
     void AddPoseWatcher() { ++poseWatchers_; }
     void RemovePoseWatcher() { poseWatchers_ -= poseWatchers_ > 0; }
     static bool TakeWatchedPoseChange();
+    // Live rigidbodies on this node: a collider looks for its body only on the nodes that have one, not with
+    // a type test of every component of every node above it (that walk held the city's first step for 7 ms).
+    void AddLiveBody() { ++liveBodies_; }
+    void RemoveLiveBody() { liveBodies_ -= liveBodies_ > 0; }
+    bool hasLiveBody() const { return liveBodies_ > 0; }
 
     // Components.
     template <class T, class... A>
@@ -171,6 +176,7 @@ private:
     mutable bool worldDirty_ = true;
     mutable uint64_t poseVersion_ = 1;
     uint32_t poseWatchers_ = 0;
+    uint32_t liveBodies_ = 0;
     uint32_t componentsVersion_ = 0;
     mutable std::unique_ptr<UiSlot> uiSlot_;
 };

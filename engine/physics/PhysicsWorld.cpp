@@ -35,7 +35,8 @@ Vec3 absScale(const Node& n) {
 // The nearest live body at or above the collider's node.
 Rigidbody* ownerOf(const Collider& c) {
     for (const Node* n = c.node(); n; n = n->parent())
-        if (auto* rb = n->GetComponent<Rigidbody>(); rb && rb->isActiveAndEnabled()) return rb;
+        if (n->hasLiveBody())
+            if (auto* rb = n->GetComponent<Rigidbody>(); rb && rb->isActiveAndEnabled()) return rb;
     return nullptr;
 }
 

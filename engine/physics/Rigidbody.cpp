@@ -27,8 +27,15 @@ Rigidbody::Rigidbody() {
 
 Rigidbody::~Rigidbody() = default;
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().BodyEnabled(this); }
-void Rigidbody::OnDisable() { PhysicsWorld::Get().BodyDisabled(this); }
+void Rigidbody::OnEnable() {
+    node()->AddLiveBody();
+    PhysicsWorld::Get().BodyEnabled(this);
+}
+
+void Rigidbody::OnDisable() {
+    node()->RemoveLiveBody();
+    PhysicsWorld::Get().BodyDisabled(this);
+}
 
 void Rigidbody::Deserialize(const FieldReader& f) {
     f.Get("mass", mass_);

@@ -38,6 +38,22 @@ Material* MeshRenderer::EditableMaterial(size_t slot) {
     return materials_[slot].get();
 }
 
+void MeshRenderer::LoadFilesOf(const nlohmann::json& node, const std::string& where) {
+    if (node.contains("prefab"))
+        if (auto inner = LoadPrefab(node["prefab"].get<std::string>())) LoadFilesOf(inner->root, inner->path);
+    if (node.contains("components"))
+        for (const auto& c : node["components"]) {
+            if (c.value("type", std::string()) != "MeshRenderer") continue;
+            // Files stay in the resource cache; the meshes and materials made here may go.
+            if (c.contains("mesh")) Mesh::FromJson(c["mesh"], where);
+            if (c.contains("material")) Material::FromJson(c["material"], where);
+            if (c.contains("materials"))
+                for (const auto& m : c["materials"]) Material::FromJson(m, where);
+        }
+    if (node.contains("children"))
+        for (const auto& child : node["children"]) LoadFilesOf(child, where);
+}
+
 void MeshRenderer::Deserialize(const FieldReader& r) {
     const std::string where = node()->name() + "/MeshRenderer";
     if (r.Has("mesh")) {

@@ -2,6 +2,8 @@
 #pragma once
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/core/ActiveSet.h"
@@ -38,6 +40,10 @@ public:
     bool isStatic = false;
     // Bumped when the mesh or a material is replaced or made editable (the renderer's batches watch it).
     uint64_t contentVersion() const { return contentVersion_; }
+
+    // Loads the mesh and texture files the renderers of a node tree (a prefab's JSON, nested prefabs too)
+    // name, so that building the tree later reads and decodes none of them.
+    static void LoadFilesOf(const nlohmann::json& nodeTree, const std::string& where);
 
     void OnEnable() override { JoinActiveSet(); }
     void OnDisable() override { LeaveActiveSet(); }

@@ -2,6 +2,11 @@
 #include "game/flow/CityStartIn.h"
 
 #include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabJson.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/camera/CameraChooseVehicle.h"
@@ -9,6 +14,8 @@
 #include "game/config/LanguageManager.h"
 #include "game/dialogs/notices/InformDialog.h"
 #include "game/dialogs/menu/StartDialog.h"
+#include "game/flow/SceneLoader.h"
+#include "game/config/UtilsTools.h"
 #include "game/map/MiniMap.h"
 #include "game/map/MiniMapManager.h"
 #include "game/props/CollectPropManager.h"
@@ -41,6 +48,16 @@ std::string startNotices() {
     return lines;
 }
 }  // namespace
+
+void CityStartIn::AddWarmUps(SceneLoader& loader) {
+    loader.AddWarmUp([] { SaveDataManager::Instance(); });
+    loader.AddWarmUp([] { engine::AudioDevice::Available(); });
+    loader.AddWarmUp([] {
+        const VehicleContent& content = UtilsTools::FindVehicleContent(SaveDataManager::Instance().CurDriveVehicleId());
+        if (auto prefab = engine::LoadPrefab(content.PrefabPath)) engine::MeshRenderer::LoadFilesOf(prefab->root, prefab->path);
+    });
+    loader.AddWarmUp([] { engine::Resources::Load<engine::AudioClip>(UtilsTools::FindSoundContent(BgmSounds::MAIN_MENU_BGM_ID).AudioPath); });
+}
 
 void CityStartIn::Deserialize(const engine::FieldReader& r) {
     r.GetRef("CityConfig", cityConfig);

@@ -4,12 +4,17 @@
 
 class CityConfig;
 class MiniMap;
+class SceneLoader;
 
 class CityStartIn : public engine::Component {
 public:
     // Set in the scene file.
     CityConfig* cityConfig = nullptr;
     MiniMap* miniMap = nullptr;
+
+    // What the city's start reads and opens that does not depend on its scene (the save, the audio device,
+    // the driven vehicle's files, the start screen's music), for the loading screen to do while it waits.
+    static void AddWarmUps(SceneLoader& loader);
 
     void Deserialize(const engine::FieldReader& r) override;
     // When created, before any component of the scene first becomes active: bind and build managers.

@@ -4,7 +4,9 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Error.h"
 #include "engine/ui/Image.h"
+#include "game/flow/CityStartIn.h"
 #include "game/flow/SceneLoader.h"
+#include "game/flow/SceneNames.h"
 #include "game/flow/SceneManager.h"
 
 RD_REGISTER_COMPONENT(LoadingScene);
@@ -14,6 +16,7 @@ void LoadingScene::Start() {
     SceneLoader* loader = sm.CreateSceneLoader();
     _loader = loader;
     loader->BindScene(SceneMoudle::SceneManager::NextScene);
+    if (SceneMoudle::SceneManager::NextScene == SceneNames::City) CityStartIn::AddWarmUps(*loader);
     loader->StartLoading();
     engine::Node* img = node()->Find("ImgProcess");
     if (!img || !img->GetComponent<engine::Image>())

@@ -10,6 +10,8 @@ void SceneLoader::BindScene(int nextSceneIndex) {
     _aimProcess = 0;
     _stage = Stage::One;
     _curProcess = 0;
+    _warmUps.clear();
+    _nextWarmUp = 0;
     _asyncOperation = engine::SceneManagerEngine::LoadSceneAsync(nextSceneIndex);
     _asyncOperation->allowSceneActivation = false;
 }
@@ -28,6 +30,8 @@ float SceneLoader::smooth(float current, float target) {
 
 void SceneLoader::Update() {
     if (!_isInit) return;
+    // Only once the scene is built, so that no warm-up shares a frame with a build step.
+    if (_stage != Stage::One && _nextWarmUp < _warmUps.size()) _warmUps[_nextWarmUp++]();
     switch (_stage) {
         case Stage::One:
             _curProcess = smooth(_curProcess, _aimProcess);

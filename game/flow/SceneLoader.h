@@ -1,6 +1,8 @@
 // SceneLoader.h -- loads a scene in the background and shows a smoothed progress that ends at exactly 1.
 #pragma once
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
@@ -12,7 +14,10 @@ public:
     void BindScene(int nextSceneIndex);
     void StartLoading();
     float CurProcess() const { return _curProcess; }
-    bool IsLoadComplete() const { return _stage == Stage::Complete; }
+    // Work the next scene would do in the frame it starts (reading files, opening devices), done one piece a
+    // frame once the scene is built and before it may start, so that its first frame is short.
+    void AddWarmUp(std::function<void()> work) { _warmUps.push_back(std::move(work)); }
+    bool IsLoadComplete() const { return _stage == Stage::Complete && _nextWarmUp == _warmUps.size(); }
     Stage CurStage() const { return _stage; }
     // Allows the scene's activation 0.5 s (game time) from now.
     void ShowScene();
@@ -29,4 +34,6 @@ private:
     float _smoothTime = 1;
     float _proVelocity = 0;
     bool _isInit = false;
+    std::vector<std::function<void()>> _warmUps;
+    size_t _nextWarmUp = 0;
 };
