@@ -89,12 +89,15 @@ void BM_DriveHeadless(benchmark::State& state) {
         if (!game::Boot(error)) return state.SkipWithError(error.c_str());
         std::vector<double> loading;  // wall ms of each frame under the loading screen
         loading.reserve(1024);
+        double firstCityFrame = -1;
         while (!script->finished()) {
             const Scene* scene = SceneManagerEngine::activeScene();
             const bool isLoading = scene && scene->buildIndex() == SceneNames::Loading;
+            const bool isFirstCityFrame = firstCityFrame < 0 && !loading.empty() && scene && scene->buildIndex() == SceneNames::City;
             const auto f0 = Clock::now();
             Application::Frame(1.0f / 60.0f);
             if (isLoading) loading.push_back(Seconds(f0) * 1000);
+            if (isFirstCityFrame) firstCityFrame = Seconds(f0) * 1000;
         }
         const double wall = Seconds(t0);
         state.counters["loading_s"] = static_cast<double>(loading.size()) / 60.0;
@@ -103,6 +106,8 @@ void BM_DriveHeadless(benchmark::State& state) {
         // before it build the scene's roots in the background.
         state.counters["loading_build_frame_max_ms"] = loading.size() < 2 ? 0 : *std::max_element(loading.begin(), loading.end() - 1);
         state.counters["activation_frame_ms"] = loading.empty() ? 0 : loading.back();
+        // The city's own first frame: every Start of its components and its first physics step.
+        state.counters["first_city_frame_ms"] = firstCityFrame;
         if (script->failed()) return state.SkipWithError(script->error().c_str());
         const double game = Time::unscaledTime();
         state.counters["game_s"] = game;

@@ -376,3 +376,34 @@ TEST_F(PhysicsTest, ResetEmptiesTheWorld) {
     Application::Reset();
     EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}));
 }
+
+TEST_F(PhysicsTest, ACollidersBodyIsTheNearestLiveOneAboveItThroughEveryEnableAndDisable) {
+    Node* truck = Box("Truck", {0, 3, 0}, {2, 1, 4});
+    Node* trailer = Node::Create("Trailer", truck);
+    Node* crate = Box("Crate", {0, 1, 0}, {1, 1, 1}, Node::Create("Bed", trailer));
+    Rigidbody* outer = Body(truck, 100, true);
+    Rigidbody* inner = Body(trailer, 10, true);
+    auto* part = crate->GetComponent<BoxCollider>();
+    Step(2);  // a fixed step places the parts
+    EXPECT_EQ(part->attachedRigidbody(), inner) << "the nearer body, two nodes up";
+
+    inner->SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(part->attachedRigidbody(), outer) << "the next one up while the nearer is off";
+    inner->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(part->attachedRigidbody(), inner) << "back when it is on again";
+
+    trailer->SetActive(false);
+    trailer->SetActive(true);
+    Step(2);
+    EXPECT_EQ(part->attachedRigidbody(), inner) << "its node switched off and on again";
+
+    outer->SetEnabled(false);
+    inner->SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(part->attachedRigidbody(), nullptr) << "static with no body on";
+    outer->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(part->attachedRigidbody(), outer);
+}

@@ -2,6 +2,7 @@
 // 0.5 s of game time after the bar completes, and an unbound loader stays idle.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -80,4 +81,38 @@ TEST_F(BootFlowTest, InstantLoadStillShowsTheBarRisingThroughTheSmoothing) {
     EXPECT_GT(frames, 30);
     EXPECT_EQ(loader->CurProcess(), 1.0f);
     EXPECT_EQ(loader->CurStage(), SceneLoader::Stage::Complete);
+}
+
+TEST_F(BootFlowTest, WarmUpsRunOnceEachInTheirOwnFramesAfterTheBuildAndBeforeTheLoadIsComplete) {
+    // Three build steps of a frame each; more warm-ups than the bar's smoothing takes frames hold it back.
+    int built = 0;
+    SceneManagerEngine::Register(7, {"Three", [] { return size_t{3}; }, [&](size_t, Scene&) { ++built; }});
+    Node* n = Node::Create("SceneLoader");
+    auto* loader = n->AddComponent<SceneLoader>();
+    loader->BindScene(7);
+    constexpr int kWarmUps = 300;
+    std::vector<int> ranAt(kWarmUps, -1), runs(kWarmUps, 0);
+    int frame = 0, lastBuildFrame = -1;
+    for (int i = 0; i < kWarmUps; ++i)
+        loader->AddWarmUp([&, i] {
+            EXPECT_EQ(built, 3) << "warm-up " << i << " ran before the scene was built";
+            ranAt[i] = frame;
+            ++runs[i];
+        });
+    loader->StartLoading();
+    for (; frame < 1000 && !loader->IsLoadComplete(); ++frame) {
+        const int before = built;
+        Step();
+        if (built != before) lastBuildFrame = frame;
+    }
+    ASSERT_TRUE(loader->IsLoadComplete());
+    for (int i = 0; i < kWarmUps; ++i) {
+        EXPECT_EQ(runs[i], 1) << "warm-up " << i;
+        EXPECT_GT(ranAt[i], lastBuildFrame) << "warm-up " << i << " shared a frame with a build step";
+        if (i > 0) {
+            EXPECT_EQ(ranAt[i], ranAt[i - 1] + 1) << "one warm-up a frame, in order";
+        }
+    }
+    EXPECT_EQ(frame, ranAt.back() + 1) << "complete in the frame of the last warm-up";
+    EXPECT_EQ(loader->CurProcess(), 1.0f);
 }
