@@ -69,11 +69,12 @@ GpuMesh GpuCache::MeshFor(Mesh& mesh) {
     }
     Entry& e = entries_[mesh.gpu.id];
     if (mesh.gpu.version != mesh.version()) {
-        // Interleaved position, normal, uv and, when the mesh has them, tint; missing normals or uvs upload
-        // as zero. Without tints the attribute reads its constant white (Renderer::drawList sets it).
+        // Interleaved position, normal, uv and, when the mesh has them, tint and emission; missing normals or
+        // uvs upload as zero. Without tints or emissions the attribute reads its constant white or black
+        // (Renderer::drawList sets them).
         const size_t n = mesh.positions.size();
-        const bool tinted = !mesh.tints.empty();
-        const size_t floats = tinted ? 11 : 8;
+        const bool tinted = !mesh.tints.empty(), emissive = !mesh.emissions.empty();
+        const size_t tintAt = 8, emissionAt = tinted ? 11 : 8, floats = emissionAt + (emissive ? 3 : 0);
         scratch_.assign(n * floats, 0.0f);
         for (size_t i = 0; i < n; ++i) {
             float* v = &scratch_[i * floats];
@@ -82,8 +83,10 @@ GpuMesh GpuCache::MeshFor(Mesh& mesh) {
             if (i < mesh.uvs.size()) v[6] = mesh.uvs[i].x, v[7] = mesh.uvs[i].y;
             if (tinted) {
                 const Vec3 t = i < mesh.tints.size() ? mesh.tints[i] : Vec3{1, 1, 1};
-                v[8] = t.x, v[9] = t.y, v[10] = t.z;
+                v[tintAt] = t.x, v[tintAt + 1] = t.y, v[tintAt + 2] = t.z;
             }
+            if (emissive && i < mesh.emissions.size())
+                v[emissionAt] = mesh.emissions[i].x, v[emissionAt + 1] = mesh.emissions[i].y, v[emissionAt + 2] = mesh.emissions[i].z;
         }
         glBindVertexArray(e.vao);
         glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
@@ -99,8 +102,10 @@ GpuMesh GpuCache::MeshFor(Mesh& mesh) {
         attribute(kPosition, 3, 0);
         attribute(kNormal, 3, 3);
         attribute(kUv, 2, 6);
-        if (tinted) attribute(kTint, 3, 8);
+        if (tinted) attribute(kTint, 3, tintAt);
         else glDisableVertexAttribArray(kTint);
+        if (emissive) attribute(kEmission, 3, emissionAt);
+        else glDisableVertexAttribArray(kEmission);
         mesh.gpu.version = mesh.version();
     }
     return {e.vao, e.vbo, e.ibo};

@@ -15,7 +15,7 @@ struct GpuMesh {
 class GpuCache {
 public:
     // Vertex attribute locations of uploaded meshes, as the surface shaders declare them.
-    static constexpr uint32_t kPosition = 0, kNormal = 1, kUv = 2, kTint = 3;
+    static constexpr uint32_t kPosition = 0, kNormal = 1, kUv = 2, kTint = 3, kEmission = 4;
 
     GpuCache();
     ~GpuCache();

@@ -27,7 +27,7 @@ struct Bounds {
     }
 };
 
-// Positions, normals, uvs and tints are per vertex; indices are triangles (three per face, clockwise seen from
+// Positions, normals, uvs, tints and emissions are per vertex; indices are triangles (three per face, clockwise seen from
 // the front in our left-handed space). After changing vertices call MarkChanged() so the renderer
 // re-uploads them and the bounds follow (vehicle bodies are dented at run time).
 class Mesh {
@@ -35,9 +35,10 @@ public:
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
-    // Multiplies the material's colour (rgb); empty is white. Merged static geometry keeps the colours of
-    // the materials it was merged from here.
+    // Multiplies the material's colour (rgb), and light added to the material's emission; empty is white,
+    // and none. Merged static geometry keeps the colours and emissions of the materials it was merged from here.
     std::vector<Vec3> tints;
+    std::vector<Vec3> emissions;
     std::vector<uint32_t> indices;
     // Ranges of indices drawn with material slot i; empty means one range over all indices.
     struct SubMesh {

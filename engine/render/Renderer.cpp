@@ -297,12 +297,25 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj) {
     };
     for (const auto& b : statics_.batches()) {
         if (!(cam.cullingMask & Layers::Mask(b->layer))) continue;
-        if (!frustum.Intersects(b->mesh.bounds()) || outOfReach(b->mesh.bounds(), reach)) {
-            ++stats_.culled;
+        const Bounds& block = b->mesh.bounds();
+        if (!frustum.Intersects(block) || outOfReach(block, reach)) {
+            stats_.culled += static_cast<int>(b->cells.size());
             continue;
         }
-        ++stats_.staticBatchesDrawn;
-        add(&b->mesh, b->material.get(), nullptr, b->mesh.subMesh(0), b->mesh.bounds());
+        // Far off, the cells next to each other in a batch draw at once: there the count of draws matters
+        // more than their order near to far.
+        const bool merge = outOfReach(block, kMergeReach);
+        StaticBatches::ForEachRange(
+            *b, merge,
+            [&](const StaticBatches::Cell& c) {
+                const bool seen = frustum.Intersects(c.bounds) && !outOfReach(c.bounds, reach);
+                if (!seen) ++stats_.culled;
+                return seen;
+            },
+            [&](Mesh::SubMesh range, const Bounds& bounds) {
+                ++stats_.staticBatchesDrawn;
+                add(&b->mesh, b->material.get(), nullptr, range, bounds);
+            });
     }
     for (MeshRenderer* r : ActiveSet<MeshRenderer>::items()) {
         Mesh* mesh = r->sharedMesh().get();
@@ -348,8 +361,9 @@ void Renderer::setFrameUniforms(const Camera& cam, const Mat4& viewProj) {
 void Renderer::drawList(std::vector<Draw>& list) {
     if (list.empty()) return;
     glActiveTexture(GL_TEXTURE0);
-    // Meshes without tints read this constant (it is context state, not the vertex array's).
+    // Meshes without tints or emissions read these constants (context state, not the vertex array's).
     glVertexAttrib3f(GpuCache::kTint, 1, 1, 1);
+    glVertexAttrib3f(GpuCache::kEmission, 0, 0, 0);
     const Material* bound = nullptr;
     const Mat4* boundModel = nullptr;
     int program = -1;

@@ -45,6 +45,8 @@ public:
 
     // A moving renderer whose bounds' half-diagonal is under kSmallRadius (m) is drawn only within kSmallReach (m).
     static constexpr float kSmallRadius = 1.5f, kSmallReach = 160;
+    // Beyond this distance (m) from the camera a block of static geometry draws its neighbouring cells at once.
+    static constexpr float kMergeReach = 160;
 
 private:
     struct Draw {

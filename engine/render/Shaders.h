@@ -12,7 +12,9 @@ inline constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec3 aTint;  // the vertex's share of the colour: white but in merged static geometry
+// The vertex's share of the colour and of the emission: white and black but in merged static geometry.
+layout(location = 3) in vec3 aTint;
+layout(location = 4) in vec3 aEmission;
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
@@ -53,7 +55,7 @@ void main() {
     vec3 back = uLit != 0 ? uAmbient + uSunColor * max(-sun, 0.0) : vec3(1.0);
     vFactorBack = color * back * clear;
 #endif
-    vTerm = uEmission * clear + uFogColor * (1.0 - clear);
+    vTerm = (uEmission + aEmission) * clear + uFogColor * (1.0 - clear);
     gl_Position = uViewProj * w;
 }
 )";

@@ -1,6 +1,7 @@
-// StaticBatches.cpp -- merging static geometry into world-space batches.
+// StaticBatches.cpp -- merging static geometry into world-space batches, block by block and cell by cell.
 #include "engine/render/StaticBatches.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -41,26 +42,40 @@ bool StaticBatches::Update(const std::vector<MeshRenderer*>& renderers) {
 }
 
 namespace {
-// What a batch is drawn with: a material but for its colour's rgb and its texture's tiling and offset,
-// which the batch's vertices carry, so materials that differ only in those share a draw.
+// What a batch is drawn with: a material but for its colour's rgb, its texture's tiling and offset and its
+// emission, which the batch's vertices carry, so materials that differ only in those share a draw.
 struct Look {
     const Texture2D* texture;
     bool lit, transparent, doubleSided;
-    float alpha, emissionR, emissionG, emissionB;
+    float alpha;
     explicit Look(const Material& m)
         : texture(m.mainTexture.get()), lit(m.lit), transparent(m.transparent), doubleSided(m.doubleSided),
-          alpha(m.color.a), emissionR(m.emission.r), emissionG(m.emission.g), emissionB(m.emission.b) {}
+          alpha(m.color.a) {}
     auto operator<=>(const Look&) const = default;
 };
+
+// A cell's index in its block, row by row, and the block's coordinates.
+struct Place {
+    int blockX, blockZ, cell;
+};
+Place placeOf(const Vec3& p) {
+    const int cx = static_cast<int>(std::floor(p.x / StaticBatches::kCellSize));
+    const int cz = static_cast<int>(std::floor(p.z / StaticBatches::kCellSize));
+    const int n = StaticBatches::kBlockCells;
+    const int bx = cx >= 0 ? cx / n : (cx - n + 1) / n, bz = cz >= 0 ? cz / n : (cz - n + 1) / n;
+    return {bx, bz, (cz - bz * n) * n + (cx - bx * n)};
+}
 }  // namespace
 
 void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
     batches_.clear();
     std::map<Look, std::shared_ptr<Material>> looks;
-    std::map<std::tuple<const Material*, int, int, int>, Batch*> byKey;
+    std::map<std::tuple<const Material*, int, int, int>, size_t> byKey;
+    // Each batch's triangles per cell of its block, joined cell after cell once all are in.
+    std::vector<std::vector<std::vector<uint32_t>>> cellTriangles;
     std::vector<Vec3> world;
-    // Per source vertex: its copy in the batch that took it last (a vertex on a cell border is copied into
-    // each cell its triangles fall in).
+    // Per source vertex: its copy in the batch that took it last (a vertex on a block border is copied into
+    // each block its triangles fall in).
     std::vector<std::pair<Batch*, uint32_t>> remap;
     for (const MeshRenderer* r : renderers) {
         if (!Covers(r)) continue;
@@ -81,22 +96,24 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
                 look->color = {1, 1, 1, mat->color.a};
                 look->tiling = {1, 1};
                 look->offset = {0, 0};
+                look->emission = Color::black();
             }
-            const Vec3 tint{mat->color.r, mat->color.g, mat->color.b};
+            const Vec3 tint{mat->color.r, mat->color.g, mat->color.b}, emission{mat->emission.r, mat->emission.g, mat->emission.b};
             remap.assign(src.positions.size(), {nullptr, 0});
             Mesh::SubMesh sub = src.subMesh(s);
             for (uint32_t i = sub.firstIndex; i + 2 < sub.firstIndex + sub.indexCount; i += 3) {
                 const uint32_t tri[3] = {src.indices[i], src.indices[i + 1], src.indices[i + 2]};
                 // Each triangle goes to the cell of its centre, so one big renderer still culls block by block.
-                const Vec3 c = (world[tri[0]] + world[tri[1]] + world[tri[2]]) / 3.0f;
-                const int cx = static_cast<int>(std::floor(c.x / kCellSize)), cz = static_cast<int>(std::floor(c.z / kCellSize));
-                Batch*& b = byKey[std::make_tuple(look.get(), layer, cx, cz)];
-                if (!b) {
+                const Place at = placeOf((world[tri[0]] + world[tri[1]] + world[tri[2]]) / 3.0f);
+                const auto [slot, added] = byKey.try_emplace(std::make_tuple(look.get(), layer, at.blockX, at.blockZ), batches_.size());
+                if (added) {
                     batches_.push_back(std::make_unique<Batch>());
-                    b = batches_.back().get();
-                    b->material = look;
-                    b->layer = layer;
+                    batches_.back()->material = look;
+                    batches_.back()->layer = layer;
+                    cellTriangles.emplace_back(kBlockCells * kBlockCells);
                 }
+                Batch* b = batches_[slot->second].get();
+                std::vector<uint32_t>& cell = cellTriangles[slot->second][static_cast<size_t>(at.cell)];
                 uint32_t out[3];
                 for (int k = 0; k < 3; ++k) {
                     const uint32_t v = tri[k];
@@ -107,16 +124,31 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
                         const Vec2 uv = v < src.uvs.size() ? src.uvs[v] : Vec2{};
                         b->mesh.uvs.push_back({uv.x * mat->tiling.x + mat->offset.x, uv.y * mat->tiling.y + mat->offset.y});
                         b->mesh.tints.push_back(v < src.tints.size() ? Vec3::Scale(tint, src.tints[v]) : tint);
+                        b->mesh.emissions.push_back(v < src.emissions.size() ? emission + src.emissions[v] : emission);
                     }
                     out[k] = remap[v].second;
                 }
                 // A mirroring transform turns the winding over; swap to keep the front face in front.
                 if (flip) std::swap(out[1], out[2]);
-                b->mesh.indices.insert(b->mesh.indices.end(), {out[0], out[1], out[2]});
+                cell.insert(cell.end(), {out[0], out[1], out[2]});
             }
         }
     }
-    for (auto& b : batches_) b->mesh.MarkChanged();
+    for (size_t k = 0; k < batches_.size(); ++k) {
+        Batch* b = batches_[k].get();
+        for (const std::vector<uint32_t>& tris : cellTriangles[k]) {
+            if (tris.empty()) continue;
+            Cell c{{static_cast<uint32_t>(b->mesh.indices.size()), static_cast<uint32_t>(tris.size())}, {}};
+            c.bounds.min = c.bounds.max = b->mesh.positions[tris[0]];
+            for (uint32_t v : tris) c.bounds.Encapsulate(b->mesh.positions[v]);
+            b->mesh.indices.insert(b->mesh.indices.end(), tris.begin(), tris.end());
+            b->cells.push_back(c);
+        }
+        // Most batches light nothing themselves: they upload no emissions and read the attribute's constant black.
+        const auto& e = b->mesh.emissions;
+        if (std::all_of(e.begin(), e.end(), [](const Vec3& v) { return v == Vec3{}; })) b->mesh.emissions.clear();
+        b->mesh.MarkChanged();
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// StaticBatches.h -- static renderers merged per look (material but for colour and uv transform), layer and
-// city cell into a few big meshes.
+// StaticBatches.h -- static renderers merged per look (material but for colour, uv transform and emission),
+// layer and city block into a few big meshes, culled cell by cell.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -14,12 +14,19 @@ class MeshRenderer;
 
 class StaticBatches {
 public:
+    // A cell's share of a batch: its triangles, one range of the batch's indices, and their bounds.
+    struct Cell {
+        Mesh::SubMesh range;
+        Bounds bounds;
+    };
     struct Batch {
-        // White and untiled: the colours and uv transforms of the materials merged into it are in the
-        // vertices (tints, uvs); the rest (texture, lighting, transparency, alpha, emission) they share.
+        // White, untiled and not emissive: the colours, uv transforms and emissions of the materials merged
+        // into it are in the vertices (tints, uvs, emissions); the rest (texture, lighting, transparency,
+        // alpha) they share.
         std::shared_ptr<Material> material;
         int layer = 0;
-        Mesh mesh;  // world-space vertices
+        Mesh mesh;                // world-space vertices, the cells' triangles one cell after another
+        std::vector<Cell> cells;  // the block's cells that hold triangles, row by row
     };
     // Rebuilds when the set of static renderers (or their meshes and materials) changed since the last
     // call; true when it did. Renderers listed here are drawn through the batches only.
@@ -30,8 +37,30 @@ public:
     static bool Covers(const MeshRenderer* r);
     size_t rendererCount() const { return staticCount_; }
 
-    // Edge of the square cells that group static geometry by triangle, so a camera culls block by block.
+    // Calls draw(range, bounds) for the batch's cells that seen(cell) keeps: a call a cell, or with merge one
+    // for each run of cells that lie next to each other in its indices (the range and bounds of the run).
+    template <class Seen, class Draw>
+    static void ForEachRange(const Batch& b, bool merge, Seen&& seen, Draw&& draw) {
+        Mesh::SubMesh run{};
+        Bounds runBounds{};
+        for (const Cell& c : b.cells) {
+            if (!seen(c)) continue;
+            if (merge && run.indexCount > 0 && run.firstIndex + run.indexCount == c.range.firstIndex) {
+                run.indexCount += c.range.indexCount;
+                runBounds.Encapsulate(c.bounds);
+                continue;
+            }
+            if (run.indexCount > 0) draw(run, runBounds);
+            run = c.range;
+            runBounds = c.bounds;
+        }
+        if (run.indexCount > 0) draw(run, runBounds);
+    }
+
+    // Edge of the square cells that group static geometry by triangle, so a camera culls block by block; a
+    // batch holds the cells of kBlockCells by kBlockCells of them.
     static constexpr float kCellSize = 64;
+    static constexpr int kBlockCells = 4;
 
 private:
     uint64_t signature(const std::vector<MeshRenderer*>& renderers, size_t& count) const;

@@ -73,11 +73,14 @@ TEST_F(ScreenshotSmoke, DISABLED_DrawsIntoAWindow) {
     rr->SetMesh(Mesh::Box());
     rr->SetMaterial(0, unlit({1, 0, 0, 1}));
     rr->isStatic = true;
-    Node* orange = Node::Create("Orange");  // below the red one, static too: merged with it, in its own colour
+    // Below the red one, static too: merged with it, in its own colour, half of its green emitted.
+    Node* orange = Node::Create("Orange");
     orange->SetPosition({0, -2.2f, 5});
     auto* orr = orange->AddComponent<MeshRenderer>();
     orr->SetMesh(Mesh::Box());
-    orr->SetMaterial(0, unlit({1, 0.5f, 0, 1}));
+    auto glowing = unlit({1, 0.25f, 0, 1});
+    glowing->emission = {0, 0.25f, 0, 1};
+    orr->SetMaterial(0, glowing);
     orr->isStatic = true;
     Node* behind = Node::Create("Hidden");  // behind the red box: the depth test keeps it out
     behind->SetPosition({0, 0, 8});

@@ -1,4 +1,4 @@
-// StaticBatchesTest.cpp -- static geometry merges per look, layer and cell in world space; culling boxes.
+// StaticBatchesTest.cpp -- static geometry merges per look, layer and block in world space, cell by cell; culling boxes.
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/render/Frustum.h"
@@ -35,38 +35,55 @@ std::shared_ptr<Material> Tinted(Color c, Vec2 tiling = {1, 1}, Vec2 offset = {0
     return m;
 }
 
-TEST_F(StaticBatchesTest, GroupsByLookLayerAndCellInWorldSpace) {
+TEST_F(StaticBatchesTest, GroupsByLookLayerAndBlockInWorldSpace) {
+    const float cell = StaticBatches::kCellSize, block = cell * StaticBatches::kBlockCells;
     auto stone = Tinted({0.5f, 0.5f, 0.5f, 1});
     auto brick = Tinted({0.8f, 0.3f, 0.2f, 1}, {2, 3}, {0.5f, 0});
+    brick->emission = {0.2f, 0.1f, 0, 1};
     auto glass = Tinted({1, 1, 1, 0.5f});
     glass->transparent = true;
     Box({10, 0, 10}, stone);
-    Box({20, 0, 10}, brick);                             // same cell, only colour and uvs apart: merged
-    Box({10, 0, 10 + StaticBatches::kCellSize}, stone);  // next cell
+    Box({20, 0, 10}, brick);              // same cell, only colour, uvs and emission apart: merged
+    Box({10, 0, 10 + cell}, stone);       // the block's next cell: the same batch, a cell of its own
+    Box({10, 0, 10 + block}, stone);      // the next block
     Box({12, 0, 12}, glass);
     Box({14, 0, 14}, stone)->node()->SetLayer(GameLayers::Building);
     Box({30, 0, 30}, stone, false);  // moving: drawn by itself
     ASSERT_TRUE(Update());
     ASSERT_EQ(batches.batches().size(), 4u);
-    EXPECT_EQ(batches.rendererCount(), 5u);
+    EXPECT_EQ(batches.rendererCount(), 6u);
     const StaticBatches::Batch* merged = nullptr;
-    for (auto& b : batches.batches())
-        if (b->mesh.indices.size() == 72) merged = b.get();
+    for (auto& b : batches.batches()) {
+        if (b->mesh.indices.size() == 108) merged = b.get();
+        else EXPECT_TRUE(b->mesh.emissions.empty()) << "a batch that lights nothing carries no emissions";
+    }
     ASSERT_TRUE(merged);
     EXPECT_EQ(merged->layer, Layers::Default);
     const Material& look = *merged->material;
     EXPECT_EQ(look.color, Color::white());
     EXPECT_EQ(look.tiling, (Vec2{1, 1}));
     EXPECT_EQ(look.offset, (Vec2{0, 0}));
-    EXPECT_NEAR(merged->mesh.bounds().min.x, 9.5f, 1e-5f);
-    EXPECT_NEAR(merged->mesh.bounds().max.x, 20.5f, 1e-5f);
-    // Each vertex keeps its own box's colour and uv transform (a box's uvs are 0 or 1 at its corners).
+    EXPECT_FALSE(look.emissive());
+    // Its two cells, one after the other in the indices, each with the bounds of its own boxes.
+    ASSERT_EQ(merged->cells.size(), 2u);
+    const StaticBatches::Cell &first = merged->cells[0], &next = merged->cells[1];
+    EXPECT_EQ(first.range.firstIndex, 0u);
+    EXPECT_EQ(first.range.indexCount, 72u);
+    EXPECT_EQ(next.range.firstIndex, 72u);
+    EXPECT_EQ(next.range.indexCount, 36u);
+    EXPECT_NEAR(first.bounds.min.x, 9.5f, 1e-5f);
+    EXPECT_NEAR(first.bounds.max.x, 20.5f, 1e-5f);
+    EXPECT_NEAR(first.bounds.max.z, 10.5f, 1e-5f);
+    EXPECT_NEAR(next.bounds.min.z, 9.5f + cell, 1e-4f);
+    EXPECT_NEAR(merged->mesh.bounds().max.z, 10.5f + cell, 1e-4f);
+    // Each vertex keeps its own box's colour, uv transform and emission (a box's uvs are 0 or 1 at its corners).
     const Mesh& mesh = merged->mesh;
     ASSERT_EQ(mesh.tints.size(), mesh.positions.size());
+    ASSERT_EQ(mesh.emissions.size(), mesh.positions.size());
     for (size_t v = 0; v < mesh.positions.size(); ++v) {
         const bool isBrick = mesh.positions[v].x > 15;
-        const Vec3 tint = isBrick ? Vec3{0.8f, 0.3f, 0.2f} : Vec3{0.5f, 0.5f, 0.5f};
-        EXPECT_EQ(mesh.tints[v], tint) << "vertex " << v;
+        EXPECT_EQ(mesh.tints[v], isBrick ? (Vec3{0.8f, 0.3f, 0.2f}) : (Vec3{0.5f, 0.5f, 0.5f})) << "vertex " << v;
+        EXPECT_EQ(mesh.emissions[v], isBrick ? (Vec3{0.2f, 0.1f, 0}) : Vec3{}) << "vertex " << v;
         const Vec2 uv = mesh.uvs[v];
         if (isBrick) {
             EXPECT_TRUE(uv.x == 0.5f || uv.x == 2.5f) << "vertex " << v << " u " << uv.x;
@@ -92,7 +109,7 @@ TEST_F(StaticBatchesTest, MaterialsMergeOnlyWhenTheyDrawAlike) {
         {"unlit", [](Material& m) { m.lit = false; }, 2},
         {"transparent", [](Material& m) { m.transparent = true; }, 2},
         {"double sided", [](Material& m) { m.doubleSided = true; }, 2},
-        {"emission", [](Material& m) { m.emission = {0.2f, 0, 0, 1}; }, 2},
+        {"emission", [](Material& m) { m.emission = {0.2f, 0, 0, 1}; }, 1},
         {"texture", [](Material& m) { m.mainTexture = std::make_shared<Texture2D>(1, 1); }, 2},
     };
     for (const Case& c : cases) {
@@ -122,7 +139,8 @@ TEST_F(StaticBatchesTest, ARendererWithItsOwnMaterialIsLeftOutOfTheBatches) {
 }
 
 TEST_F(StaticBatchesTest, OneBigRendererSplitsIntoCellsByTriangle) {
-    // A street-long strip of quads, one renderer as a merged city chunk is: each cell gets its own batch.
+    // A street-long strip of quads, one renderer as a merged city chunk is: five cells, the first four of one
+    // block and the fifth of the next, each a range of its batch's triangles within the cell.
     auto m = std::make_shared<Mesh>();
     const int quads = 10;
     const float step = StaticBatches::kCellSize / 2;
@@ -143,13 +161,59 @@ TEST_F(StaticBatchesTest, OneBigRendererSplitsIntoCellsByTriangle) {
     r->SetMaterial(0, std::make_shared<Material>());
     r->isStatic = true;
     ASSERT_TRUE(Update());
-    ASSERT_EQ(batches.batches().size(), static_cast<size_t>(quads / 2));
+    ASSERT_EQ(batches.batches().size(), 2u);
+    EXPECT_EQ(batches.batches()[0]->cells.size(), static_cast<size_t>(StaticBatches::kBlockCells));
+    EXPECT_EQ(batches.batches()[1]->cells.size(), 1u);
     size_t triangles = 0;
     for (auto& b : batches.batches()) {
+        uint32_t next = 0;
+        for (const StaticBatches::Cell& c : b->cells) {
+            EXPECT_EQ(c.range.firstIndex, next) << "cells follow one another";
+            next += c.range.indexCount;
+            EXPECT_LE(c.bounds.max.x - c.bounds.min.x, StaticBatches::kCellSize + 1e-3f);
+            for (uint32_t i = c.range.firstIndex; i < next; ++i) {
+                const float x = b->mesh.positions[b->mesh.indices[i]].x;
+                EXPECT_TRUE(x >= c.bounds.min.x && x <= c.bounds.max.x);
+            }
+        }
+        EXPECT_EQ(next, b->mesh.indices.size());
         triangles += b->mesh.indices.size() / 3;
-        EXPECT_LE(b->mesh.bounds().max.x - b->mesh.bounds().min.x, StaticBatches::kCellSize + 1e-3f);
     }
     EXPECT_EQ(triangles, m->indices.size() / 3);
+}
+
+TEST_F(StaticBatchesTest, RangesJoinNeighbouringSeenCellsOnlyWhenMerged) {
+    // Four cells of six indices each along x, one metre apart; which are seen, and the ranges drawn.
+    StaticBatches::Batch b;
+    for (uint32_t k = 0; k < 4; ++k) {
+        const float x = static_cast<float>(k);
+        b.cells.push_back({{k * 6, 6}, {{x, 0, 0}, {x + 1, 1, 1}}});
+    }
+    struct Case {
+        const char* what;
+        bool seen[4];
+        bool merge;
+        std::vector<std::pair<uint32_t, uint32_t>> ranges;  // first index, count
+        float lastMaxX;
+    } cases[] = {
+        {"all, merged", {true, true, true, true}, true, {{0, 24}}, 4},
+        {"all, apart", {true, true, true, true}, false, {{0, 6}, {6, 6}, {12, 6}, {18, 6}}, 4},
+        {"a gap splits the run", {true, true, false, true}, true, {{0, 12}, {18, 6}}, 4},
+        {"inner two", {false, true, true, false}, true, {{6, 12}}, 3},
+        {"none", {false, false, false, false}, true, {}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<uint32_t, uint32_t>> drawn;
+        float lastMaxX = 0;
+        StaticBatches::ForEachRange(
+            b, c.merge, [&](const StaticBatches::Cell& cell) { return c.seen[cell.range.firstIndex / 6]; },
+            [&](Mesh::SubMesh range, const Bounds& bounds) {
+                drawn.emplace_back(range.firstIndex, range.indexCount);
+                lastMaxX = bounds.max.x;
+            });
+        EXPECT_EQ(drawn, c.ranges) << c.what;
+        EXPECT_EQ(lastMaxX, c.lastMaxX) << c.what << ": the last range's bounds";
+    }
 }
 
 TEST_F(StaticBatchesTest, RebuildsOnChangeAndKeepsMirroredFacesOutward) {
