@@ -365,9 +365,13 @@ void Renderer::drawList(std::vector<Draw>& list) {
     glVertexAttrib3f(GpuCache::kTint, 1, 1, 1);
     glVertexAttrib3f(GpuCache::kEmission, 0, 0, 0);
     const Material* bound = nullptr;
-    const Mat4* boundModel = nullptr;
     int program = -1;
-    bool modelBound = false, frontCcw = false;
+    // Each program keeps its own uniforms: the model a program last got in this list, if any.
+    const Mat4* programModel[kSurfaceVariants] = {};
+    bool programHasModel[kSurfaceVariants] = {};
+    bool frontCcw = false;
+    int culling = -1;
+    uint32_t texture = 0;
     static const Mat4 identity;
     for (const Draw& d : list) {
         if (d.material != bound) {
@@ -377,21 +381,31 @@ void Renderer::drawList(std::vector<Draw>& list) {
             if (variant != program) {
                 program = variant;
                 glUseProgram(surface_[program].id());
-                modelBound = false;  // each program keeps its own
             }
-            const SurfaceUniforms& u = u_[program];
-            glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform2f(u.tiling, m.tiling.x, m.tiling.y);
-            glUniform2f(u.offset, m.offset.x, m.offset.y);
-            glUniform1i(u.lit, m.lit ? 1 : 0);
-            glUniform3f(u.emission, m.emission.r, m.emission.g, m.emission.b);
-            if (m.mainTexture) glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(*m.mainTexture));
-            if (m.doubleSided) glDisable(GL_CULL_FACE);
-            else glEnable(GL_CULL_FACE);
+            // Merged static geometry draws with few materials that differ in little: only what changed is sent.
+            const MaterialUniforms values{m.color, m.emission, m.tiling, m.offset, m.lit};
+            if (!sent_[program] || *sent_[program] != values) {
+                const SurfaceUniforms& u = u_[program];
+                glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
+                glUniform2f(u.tiling, m.tiling.x, m.tiling.y);
+                glUniform2f(u.offset, m.offset.x, m.offset.y);
+                glUniform1i(u.lit, m.lit ? 1 : 0);
+                glUniform3f(u.emission, m.emission.r, m.emission.g, m.emission.b);
+                sent_[program] = values;
+            }
+            if (m.mainTexture) {
+                const uint32_t id = cache_.TextureFor(*m.mainTexture);
+                if (id != texture) glBindTexture(GL_TEXTURE_2D, texture = id);
+            }
+            if (culling != !m.doubleSided) {
+                culling = !m.doubleSided;
+                if (culling) glEnable(GL_CULL_FACE);
+                else glDisable(GL_CULL_FACE);
+            }
         }
-        if (!modelBound || d.model != boundModel) {
-            modelBound = true;
-            boundModel = d.model;
+        if (!programHasModel[program] || d.model != programModel[program]) {
+            programHasModel[program] = true;
+            programModel[program] = d.model;
             const Mat4& model = d.model ? *d.model : identity;
             float nm[9];
             NormalMatrix(model, nm);
@@ -410,10 +424,11 @@ void Renderer::drawList(std::vector<Draw>& list) {
                        reinterpret_cast<void*>(static_cast<uintptr_t>(d.sub.firstIndex) * sizeof(uint32_t)));
         ++stats_.drawCalls;
         // A software rasteriser sets draws up (vertices, binning) on this thread and rasterises them only when
-        // flushed: flushed every so many, its threads rasterise the first while the rest are set up.
-        if (++unflushedDraws_ == kFlushDraws) {
+        // flushed: flushed every so many triangles, its threads rasterise the first while the rest are set up.
+        unflushedIndices_ += d.sub.indexCount;
+        if (unflushedIndices_ >= kFlushIndices) {
             glFlush();
-            unflushedDraws_ = 0;
+            unflushedIndices_ = 0;
         }
     }
     if (frontCcw) glFrontFace(GL_CW);

@@ -1,5 +1,6 @@
 // Renderer.h -- draws the frame: render-texture cameras, then the other cameras by depth, then the UI.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,13 +81,22 @@ private:
     uint32_t sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneW_ = 0, sceneH_ = 0;
     bool countFragments_ = false;
-    static constexpr int kFlushDraws = 128;
-    int unflushedDraws_ = 0;
+    // Indices drawn between flushes of the software rasteriser (see drawList).
+    static constexpr uint32_t kFlushIndices = 24000;
+    uint32_t unflushedIndices_ = 0;
     uint32_t fragmentQueries_[2] = {};
     struct SurfaceUniforms {
         int model, normalMat, viewProj, color, tex, tiling, lit, emission, sunDir, sunColor, ambient, cameraPos, fogMode,
             fogColor, fogParams, offset;
     } u_[kSurfaceVariants]{};
+    // The material values each surface program holds (none before its first draw).
+    struct MaterialUniforms {
+        Color color, emission;
+        Vec2 tiling, offset;
+        bool lit;
+        bool operator==(const MaterialUniforms&) const = default;
+    };
+    std::optional<MaterialUniforms> sent_[kSurfaceVariants];
     int skyInvViewProj_ = -1, skySky_ = -1, skyHorizon_ = -1, skyCorners_ = -1;
     std::vector<Camera*> cameras_;
     std::vector<Draw> opaque_, transparent_;
