@@ -50,7 +50,6 @@ std::string startNotices() {
 }  // namespace
 
 void CityStartIn::AddWarmUps(SceneLoader& loader) {
-    loader.AddWarmUp([] { SaveDataManager::Instance(); });
     loader.AddWarmUp([] { engine::AudioDevice::Available(); });
     loader.AddWarmUp([] {
         const VehicleContent& content = UtilsTools::FindVehicleContent(SaveDataManager::Instance().CurDriveVehicleId());

@@ -12,8 +12,8 @@ public:
     CityConfig* cityConfig = nullptr;
     MiniMap* miniMap = nullptr;
 
-    // What the city's start reads and opens that does not depend on its scene (the save, the audio device,
-    // the driven vehicle's files, the start screen's music), for the loading screen to do while it waits.
+    // What the city's start reads and opens that does not depend on its scene (the audio device, the driven
+    // vehicle's files, the start screen's music), for the loading screen to do while it waits.
     static void AddWarmUps(SceneLoader& loader);
 
     void Deserialize(const engine::FieldReader& r) override;

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
 #include "game/flow/SceneNames.h"
+#include "game/save/SaveDataManager.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,9 @@ bool Boot(std::string& error) {
             return false;
         }
     RegisterScenes();
+    // Before the first frame rather than in one: a first save is written to disk and waits for it to be kept
+    // (7 to 57 ms here), which would hold a frame of the loading screen.
+    SaveDataManager::Instance();
     engine::SceneManagerEngine::LoadScene(SceneNames::FirstIn);
     return true;
 }
