@@ -9,18 +9,11 @@ GpuCache::GpuCache() {
     live_ = this;
     GpuSlot::release = &GpuCache::releaseHook;
     entries_.resize(1);  // id 0 means "none"
-    const uint8_t px[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 GpuCache::~GpuCache() {
     for (uint32_t id = 1; id < entries_.size(); ++id)
         if (entries_[id].used) free(id);
-    glDeleteTextures(1, &white_);
     // Resources that outlive the context keep stale ids; nothing may free them now.
     GpuSlot::release = nullptr;
     live_ = nullptr;

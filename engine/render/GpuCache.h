@@ -28,8 +28,6 @@ public:
     uint32_t TextureFor(const TextureBase& texture);
     // The framebuffer of a render texture (made on first use).
     uint32_t FramebufferFor(const RenderTexture& target);
-    // A 1x1 white texture for untextured draws.
-    uint32_t white() const { return white_; }
 
 private:
     struct Entry {
@@ -44,7 +42,6 @@ private:
     std::vector<Entry> entries_;
     std::vector<uint32_t> freeIds_;
     std::vector<float> scratch_;
-    uint32_t white_ = 0;
     static inline GpuCache* live_ = nullptr;
 };
 

@@ -87,8 +87,11 @@ void main() {
 }
 )";
 
-// Screen-space or world-space quads with a colour per vertex: particles and the UI.
-inline constexpr const char* kSpriteVertex = R"(#version 330 core
+// Screen-space or world-space quads with a colour per vertex: particles and the UI. Built in variants (a
+// line of #defines after the version): SPRITE_TEXTURE 0 a plain colour with no texture read (a texture read is
+// most of a software rasteriser's cost of a pixel, and the UI's shades and panels are plain), 1 the texture's
+// colour, 2 its alpha alone (glyph atlases hold coverage in alpha).
+inline constexpr const char* kSpriteVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -102,16 +105,19 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSpriteFragment = R"(#version 330 core
+inline constexpr const char* kSpriteFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
-uniform int uAlphaOnly;   // glyph atlases hold coverage in alpha
 out vec4 oColor;
 void main() {
-    vec4 t = texture(uTex, vUv);
-    if (uAlphaOnly != 0) t = vec4(1.0, 1.0, 1.0, t.a);
-    oColor = vColor * t;
+#if SPRITE_TEXTURE == 0
+    oColor = vColor;
+#elif SPRITE_TEXTURE == 1
+    oColor = vColor * texture(uTex, vUv);
+#else
+    oColor = vec4(vColor.rgb, vColor.a * texture(uTex, vUv).a);
+#endif
 }
 )";
 

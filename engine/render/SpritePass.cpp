@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
@@ -29,10 +30,17 @@ void vertexLayout(GLsizei stride, int posComponents, size_t uvOffset, size_t col
 }  // namespace
 
 bool SpritePass::Init(std::string& whyNot) {
-    if (!program_.Build(Shaders::kSpriteVertex, Shaders::kSpriteFragment, whyNot)) return false;
-    uViewProj_ = program_.Uniform("uViewProj");
-    uTex_ = program_.Uniform("uTex");
-    uAlphaOnly_ = program_.Uniform("uAlphaOnly");
+    for (int v = 0; v < kVariants; ++v) {
+        const std::string defines = "#version 330 core\n#define SPRITE_TEXTURE " + std::to_string(v) + "\n";
+        GlProgram& p = programs_[v];
+        if (!p.Build((defines + Shaders::kSpriteVertex).c_str(), (defines + Shaders::kSpriteFragment).c_str(), whyNot))
+            return false;
+        uViewProj_[v] = p.Uniform("uViewProj");
+        if (v != kPlain) {
+            glUseProgram(p.id());
+            glUniform1i(p.Uniform("uTex"), 0);
+        }
+    }
     glGenVertexArrays(1, &particleVao_);
     glGenBuffers(1, &particleVbo_);
     glGenBuffers(1, &quadIbo_);
@@ -69,6 +77,20 @@ void SpritePass::ensureQuadIndices(size_t quads) {
                  quadIndices_.data(), GL_STATIC_DRAW);
 }
 
+void SpritePass::begin(const Mat4& viewProj) {
+    for (int v = 0; v < kVariants; ++v) {
+        glUseProgram(programs_[v].id());
+        glUniformMatrix4fv(uViewProj_[v], 1, GL_FALSE, viewProj.m);
+    }
+    current_ = kVariants - 1;
+}
+
+void SpritePass::use(Variant v) {
+    if (v == current_) return;
+    current_ = v;
+    glUseProgram(programs_[v].id());
+}
+
 int SpritePass::DrawParticles(const Camera& cam, const Mat4& view, const Mat4& viewProj, GpuCache& cache) {
     // The camera's right and up in world space are the first two rows of its view matrix.
     Vec3 right{view.at(0, 0), view.at(0, 1), view.at(0, 2)}, up{view.at(1, 0), view.at(1, 1), view.at(1, 2)};
@@ -78,10 +100,7 @@ int SpritePass::DrawParticles(const Camera& cam, const Mat4& view, const Mat4& v
         if (ps->particleCount() == 0 || !(cam.cullingMask & Layers::Mask(ps->node()->layer()))) continue;
         if (!begun) {
             begun = true;
-            glUseProgram(program_.id());
-            glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj.m);
-            glUniform1i(uTex_, 0);
-            glUniform1i(uAlphaOnly_, 0);
+            begin(viewProj);
             glBindVertexArray(particleVao_);
             glDepthMask(GL_FALSE);
             glDisable(GL_CULL_FACE);
@@ -105,10 +124,12 @@ int SpritePass::DrawParticles(const Camera& cam, const Mat4& view, const Mat4& v
         glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                      GL_STREAM_DRAW);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, ps->material && ps->material->mainTexture
-                                         ? cache.TextureFor(*ps->material->mainTexture)
-                                         : cache.white());
+        const bool textured = ps->material && ps->material->mainTexture;
+        use(textured ? kTextured : kPlain);
+        if (textured) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, cache.TextureFor(*ps->material->mainTexture));
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ps->particles().size() * 6), GL_UNSIGNED_INT, nullptr);
         ++draws;
     }
@@ -118,10 +139,8 @@ int SpritePass::DrawParticles(const Camera& cam, const Mat4& view, const Mat4& v
 
 int SpritePass::DrawUi(const UiDrawList& list, size_t firstBatch, int screenW, int screenH, GpuCache& cache) {
     if (list.batches.size() <= firstBatch || list.indices.empty()) return 0;
-    Mat4 proj = Mat4::Ortho(0, static_cast<float>(screenW), 0, static_cast<float>(screenH), -1, 1);
-    glUseProgram(program_.id());
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, proj.m);
-    glUniform1i(uTex_, 0);
+    const Mat4 proj = Mat4::Ortho(0, static_cast<float>(screenW), 0, static_cast<float>(screenH), -1, 1);
+    begin(proj);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
@@ -147,8 +166,8 @@ int SpritePass::DrawUi(const UiDrawList& list, size_t firstBatch, int screenW, i
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, b.texture ? cache.TextureFor(*b.texture) : cache.white());
-        glUniform1i(uAlphaOnly_, b.alphaTexture ? 1 : 0);
+        use(!b.texture ? kPlain : b.alphaTexture ? kAlphaTextured : kTextured);
+        if (b.texture) glBindTexture(GL_TEXTURE_2D, cache.TextureFor(*b.texture));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
         ++draws;

@@ -28,9 +28,15 @@ private:
         uint32_t rgba;
     };
     void ensureQuadIndices(size_t quads);
+    // The program variants, by what they read of the texture.
+    enum Variant { kPlain, kTextured, kAlphaTextured, kVariants };
+    // A pass's view-projection into every variant; then use() switches the program only when the variant changes.
+    void begin(const Mat4& viewProj);
+    void use(Variant v);
 
-    GlProgram program_;
-    int uViewProj_ = -1, uTex_ = -1, uAlphaOnly_ = -1;
+    GlProgram programs_[kVariants];
+    int uViewProj_[kVariants] = {-1, -1, -1};
+    int current_ = -1;
     uint32_t particleVao_ = 0, particleVbo_ = 0, quadIbo_ = 0;
     uint32_t uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
     size_t quadIndexCapacity_ = 0;

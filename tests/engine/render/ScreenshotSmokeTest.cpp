@@ -1,7 +1,9 @@
 // ScreenshotSmokeTest.cpp -- a real window under Xvfb: a scene, a render texture and the UI reach the screenshot.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -12,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SdlWindowBackend.h"
+#include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
 #include "tests/TestWorld.h"
 
@@ -117,11 +120,19 @@ TEST_F(ScreenshotSmoke, DISABLED_DrawsIntoAWindow) {
     rtCam->clearFlags = Camera::ClearFlags::SolidColor;
     rtCam->backgroundColor = {0, 1, 0, 1};
     rtCam->cullingMask = 0;
-    Application::AddSystem(Phase::Render, 150, "smoke ui", [rtCam] {
+    // A glyph atlas keeps coverage in alpha only: its black texels must not darken the text's colour.
+    auto glyphs = std::make_shared<Texture2D>(4, 4);
+    auto& texels = glyphs->pixels();
+    for (size_t i = 0; i < texels.size(); i += 4) std::fill_n(&texels[i], 3, 0);
+    Application::AddSystem(Phase::Render, 150, "smoke ui", [rtCam, glyphs] {
         auto& l = UiDrawList::Frame();
         l.Clear();
         quad(l, 10, 10, 100, 100, 0xffffffffu, rtCam->targetTexture.get());
         quad(l, 1170, 10, 100, 100, 0xffffffffu, nullptr);
+        quad(l, 1050, 10, 100, 100, 0x800000ffu, nullptr);  // half-transparent red over the blue background
+        quad(l, 930, 10, 100, 100, 0xff00ffffu, glyphs.get());
+        l.batches.back().alphaTexture = true;
+        quad(l, 810, 10, 100, 100, 0xff00ffffu, glyphs.get());  // the same texture in colour: black
     });
     Step(3);
     ASSERT_TRUE(Application::backend().Screenshot(out, why)) << why;
@@ -260,6 +271,9 @@ TEST_F(ScreenshotSmoke, SceneRenderTextureAndUiReachTheScreenshot) {
         {"background", 640, 700, {0, 0, 255}},
         {"render texture through the UI", 60, 60, {0, 255, 0}},
         {"plain UI quad", 1220, 60, {255, 255, 255}},
+        {"translucent plain UI quad blended over the background", 1100, 60, {128, 0, 127}},
+        {"yellow text through an alpha-only atlas", 980, 60, {255, 255, 0}},
+        {"the atlas's black texels tinted yellow", 860, 60, {0, 0, 0}},
     };
     for (auto& c : cases) {
         Px p = at(*img, c.x, c.y);
