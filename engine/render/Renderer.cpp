@@ -370,7 +370,7 @@ void Renderer::drawList(std::vector<Draw>& list) {
     const Mat4* programModel[kSurfaceVariants] = {};
     bool programHasModel[kSurfaceVariants] = {};
     bool frontCcw = false;
-    int culling = -1;
+    int culling = -1;  // unknown at first
     uint32_t texture = 0;
     static const Mat4 identity;
     for (const Draw& d : list) {
@@ -395,11 +395,15 @@ void Renderer::drawList(std::vector<Draw>& list) {
             }
             if (m.mainTexture) {
                 const uint32_t id = cache_.TextureFor(*m.mainTexture);
-                if (id != texture) glBindTexture(GL_TEXTURE_2D, texture = id);
+                if (id != texture) {
+                    texture = id;
+                    glBindTexture(GL_TEXTURE_2D, id);
+                }
             }
-            if (culling != !m.doubleSided) {
-                culling = !m.doubleSided;
-                if (culling) glEnable(GL_CULL_FACE);
+            const int cull = m.doubleSided ? 0 : 1;
+            if (cull != culling) {
+                culling = cull;
+                if (cull) glEnable(GL_CULL_FACE);
                 else glDisable(GL_CULL_FACE);
             }
         }
