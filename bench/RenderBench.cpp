@@ -114,6 +114,7 @@ void measure(benchmark::State& state, SdlWindowBackend& w, int warmUpFrames = 30
     const auto& st = w.renderer().stats();
     const double pixels = static_cast<double>(Screen::width()) * Screen::height();
     state.counters["scene_fragments_per_pixel"] = static_cast<double>(st.sceneFragments) / pixels;
+    state.counters["scene_shaded_per_pixel"] = static_cast<double>(st.sceneShaded) / pixels;
     state.counters["ui_fragments_per_pixel"] = static_cast<double>(st.uiFragments) / pixels;
     state.counters["cameras"] = st.cameras;
     state.counters["draw_calls"] = st.drawCalls;

@@ -47,7 +47,7 @@ Renderer::~Renderer() {
     if (sceneColor_) glDeleteRenderbuffers(1, &sceneColor_);
     if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
     if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
-    if (fragmentQueries_[0]) glDeleteQueries(2, fragmentQueries_);
+    if (fragmentQueries_[0]) glDeleteQueries(3, fragmentQueries_);
 }
 
 uint32_t Renderer::sceneTarget(int width, int height) {
@@ -96,8 +96,11 @@ void Renderer::RenderFrame(int width, int height) {
     Camera* pictured = nullptr;
     const int picture = windowPicture(ui, width, height, pictured);
     const bool count = countFragments_ && epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query");
-    if (count && !fragmentQueries_[0]) glGenQueries(2, fragmentQueries_);
-    if (count) glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQueries_[0]);
+    if (count && !fragmentQueries_[0]) glGenQueries(3, fragmentQueries_);
+    if (count) {
+        glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQueries_[0]);
+        glBeginQuery(GL_SAMPLES_PASSED, fragmentQueries_[2]);
+    }
     // Where no camera draws, the window shows black rather than an old frame.
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, viewW, viewH);
@@ -124,16 +127,19 @@ void Renderer::RenderFrame(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (count) {
         glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+        glEndQuery(GL_SAMPLES_PASSED);
         glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQueries_[1]);
     }
     stats_.drawCalls += sprites_.DrawUi(ui, static_cast<size_t>(picture + 1), width, height, cache_);
     if (count) {
         glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
-        GLuint64 scene = 0, ui = 0;
+        GLuint64 scene = 0, ui = 0, shaded = 0;
         glGetQueryObjectui64v(fragmentQueries_[0], GL_QUERY_RESULT, &scene);
         glGetQueryObjectui64v(fragmentQueries_[1], GL_QUERY_RESULT, &ui);
+        glGetQueryObjectui64v(fragmentQueries_[2], GL_QUERY_RESULT, &shaded);
         stats_.sceneFragments = static_cast<long long>(scene);
         stats_.uiFragments = static_cast<long long>(ui);
+        stats_.sceneShaded = static_cast<long long>(shaded);
     }
 }
 

@@ -30,7 +30,9 @@ public:
         int cameras = 0, drawCalls = 0, staticBatchesDrawn = 0, renderersDrawn = 0, culled = 0;
         float scale = 1;  // of the 3D view drawn to the window
         // Fragment shader runs of the 3D view and of the UI, in frames drawn with CountFragments on (else -1).
-        long long sceneFragments = -1, uiFragments = -1;
+        // llvmpipe counts a fragment before its early depth test: sceneShaded, the 3D view's fragments that
+        // passed the test, is the part really shaded.
+        long long sceneFragments = -1, uiFragments = -1, sceneShaded = -1;
     };
     bool Init(std::string& whyNot);
     ~Renderer();
@@ -84,7 +86,7 @@ private:
     // Indices drawn between flushes of the software rasteriser (see drawList).
     static constexpr uint32_t kFlushIndices = 24000;
     uint32_t unflushedIndices_ = 0;
-    uint32_t fragmentQueries_[2] = {};
+    uint32_t fragmentQueries_[3] = {};  // the scene's and the UI's fragments, the scene's passed samples
     struct SurfaceUniforms {
         int model, normalMat, viewProj, color, tex, tiling, lit, emission, sunDir, sunColor, ambient, cameraPos, fogMode,
             fogColor, fogParams, offset;

@@ -213,6 +213,40 @@ TEST_F(ScreenshotSmoke, DISABLED_RenderTextureKeepsItsPictureBetweenDraws) {
     Application::SetBackend(std::make_unique<HeadlessBackend>());
 }
 
+// Two quads over the whole view, the far one drawn after the near one: both are counted as fragments (the
+// rasteriser counts before its early depth test), only the near one as shaded. Run in a child process under
+// xvfb-run by the test below.
+TEST_F(ScreenshotSmoke, DISABLED_CountsFragmentsAndTheShadedOnes) {
+    const char* out = std::getenv("RD_SMOKE_SHOT");
+    ASSERT_TRUE(out);
+    std::string why;
+    auto backend = BackendFactory::CreateWindowed({}, why);
+    ASSERT_TRUE(backend) << why;
+    auto* window = static_cast<SdlWindowBackend*>(backend.get());
+    Application::SetBackend(std::move(backend));
+    auto* cam = Node::Create("Main Camera")->AddComponent<Camera>();
+    cam->clearFlags = Camera::ClearFlags::SolidColor;
+    for (float z : {3.0f, 6.0f}) {
+        Node* wall = Node::Create("Wall");
+        wall->SetPosition({0, 0, z});
+        wall->SetLocalScale({z * 4, z * 4, 1});
+        auto* r = wall->AddComponent<MeshRenderer>();
+        r->SetMesh(Mesh::Quad());
+        r->SetMaterial(0, unlit({z / 6, 0, 0, 1}));
+    }
+    UiDrawList::Frame().Clear();
+    window->renderer().CountFragments(true);
+    Step(1);
+    const auto& st = window->renderer().stats();
+    const double pixels = 1280.0 * 720.0;
+    EXPECT_NEAR(static_cast<double>(st.sceneFragments) / pixels, 2, 0.05);
+    EXPECT_NEAR(static_cast<double>(st.sceneShaded) / pixels, 1, 0.05);
+    EXPECT_EQ(st.uiFragments, 0);
+    ASSERT_TRUE(Application::backend().Screenshot(out, why)) << why;
+    Step(1);
+    Application::SetBackend(std::make_unique<HeadlessBackend>());
+}
+
 namespace {
 // Runs one of the window tests above in a child under xvfb-run; the picture it wrote, or null (failing).
 std::shared_ptr<Texture2D> WindowChild(const std::filesystem::path& dir, const char* test) {
@@ -316,4 +350,11 @@ TEST_F(ScreenshotSmoke, ARenderTextureDrawnEveryOtherFrameShowsItsLastPictureBet
     EXPECT_EQ(picture.g, 255) << "the last picture, not the new clear colour";
     EXPECT_EQ(picture.b, 0);
     EXPECT_EQ(window.r, 255);
+}
+
+TEST_F(ScreenshotSmoke, FragmentsAreCountedBeforeTheDepthTestAndTheShadedOnesAfter) {
+    if (NoXvfb()) GTEST_SKIP() << "xvfb-run is absent";
+    auto img = WindowChild(dataDir(), "DISABLED_CountsFragmentsAndTheShadedOnes");
+    ASSERT_TRUE(img);
+    EXPECT_EQ(at(*img, 640, 360).r, 128) << "the near quad in front";
 }
