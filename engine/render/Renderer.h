@@ -27,6 +27,8 @@ int SkyAboveHorizon(const Mat4& invViewProj, Vec2 out[5]);
 class Renderer {
 public:
     struct Stats {
+        // staticBatchesDrawn counts the draws of static geometry (a cell of a batch, or a run of far cells);
+        // culled, the static cells and moving renderers left out.
         int cameras = 0, drawCalls = 0, staticBatchesDrawn = 0, renderersDrawn = 0, culled = 0;
         float scale = 1;  // of the 3D view drawn to the window
         // Fragment shader runs of the 3D view and of the UI, in frames drawn with CountFragments on (else -1).
