@@ -5,8 +5,6 @@
 //      xvfb-run -s "-screen 0 1280x720x24" build/rd_bench --benchmark_filter=MissionRendered
 // (RD_BENCH_SHOT=file.png keeps a picture of the rendered mission)
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "bench/CpuClock.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -35,20 +34,6 @@ using namespace engine;
 using Clock = std::chrono::steady_clock;
 constexpr const char* kMissionScript = RD_SOURCE_DIR "/tests/e2e/task1001_road.txt";
 constexpr const char* kFreeScript = RD_SOURCE_DIR "/tests/e2e/free_drive_60s.txt";
-
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// All threads (the software rasteriser's too): the work, whatever else loads the machine.
-double ProcessCpuMs() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_usec) / 1000; };
-    return ms(u.ru_utime) + ms(u.ru_stime);
-}
 
 double WallMs(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
 

@@ -2,8 +2,6 @@
 // Run: xvfb-run -s "-screen 0 1280x720x24" build/rd_bench --benchmark_filter=Render
 // (the street view twice: at full resolution, and ...Dynamic with the dynamic resolution on)
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/CpuClock.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Layers.h"
@@ -44,19 +43,6 @@ public:
     }
 };
 
-double processCpuMs() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_usec) / 1000; };
-    return ms(u.ru_utime) + ms(u.ru_stime);
-}
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 SdlWindowBackend* openWindow(benchmark::State& state) {
     if (auto* b = dynamic_cast<SdlWindowBackend*>(&Application::backend())) return b;
     WindowOptions o;
@@ -82,7 +68,7 @@ std::shared_ptr<Material> colour(float r, float g, float b) {
 void measure(benchmark::State& state, SdlWindowBackend& w, int warmUpFrames = 30) {
     std::vector<double> frame, draw, present;
     for (int i = 0; i < warmUpFrames; ++i) Application::Frame(1.0f / 60.0f);  // warm up: uploads, batches
-    const double cpu0 = processCpuMs(), main0 = threadCpuMs();
+    const double cpu0 = ProcessCpuMs(), main0 = ThreadCpuMs();
     for (int i = 0; i < 300; ++i) {
         auto t0 = Clock::now();
         Application::Frame(1.0f / 60.0f);
@@ -95,9 +81,9 @@ void measure(benchmark::State& state, SdlWindowBackend& w, int warmUpFrames = 30
         return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
     };
     // All threads (the software rasteriser's too): the work a frame takes, whatever else loads the machine.
-    state.counters["cpu_ms_per_frame"] = (processCpuMs() - cpu0) / 300;
+    state.counters["cpu_ms_per_frame"] = (ProcessCpuMs() - cpu0) / 300;
     // The main thread alone: game, draw submission and the rasteriser's vertex and binning stages.
-    state.counters["main_cpu_ms_per_frame"] = (threadCpuMs() - main0) / 300;
+    state.counters["main_cpu_ms_per_frame"] = (ThreadCpuMs() - main0) / 300;
     state.counters["frame_median_ms"] = pct(frame, 0.5);
     state.counters["frame_p90_ms"] = pct(frame, 0.9);
     state.counters["render_median_ms"] = pct(draw, 0.5);
