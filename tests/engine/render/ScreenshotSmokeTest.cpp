@@ -21,7 +21,38 @@
 using namespace engine;
 
 namespace {
-class ScreenshotSmoke : public TestWorld {};
+class ScreenshotSmoke : public TestWorld {
+protected:
+    // The window side of a test, run in a child under xvfb-run: a real window becomes the backend (null, and the
+    // test failing, without one or without the picture's path from the parent test).
+    SdlWindowBackend* OpenWindow() {
+        shot_ = std::getenv("RD_SMOKE_SHOT");
+        if (!shot_) {
+            ADD_FAILURE() << "RD_SMOKE_SHOT names no picture";
+            return nullptr;
+        }
+        std::string why;
+        auto backend = BackendFactory::CreateWindowed({}, why);
+        if (!backend) {
+            ADD_FAILURE() << why;
+            return nullptr;
+        }
+        auto* window = static_cast<SdlWindowBackend*>(backend.get());
+        Application::SetBackend(std::move(backend));
+        return window;
+    }
+    void Shoot() {
+        std::string why;
+        EXPECT_TRUE(Application::backend().Screenshot(shot_, why)) << why;
+    }
+    void TearDown() override {
+        if (shot_) Application::SetBackend(std::make_unique<HeadlessBackend>());
+        TestWorld::TearDown();
+    }
+
+private:
+    const char* shot_ = nullptr;
+};
 
 std::shared_ptr<Material> unlit(Color c) {
     auto m = std::make_shared<Material>();
@@ -55,12 +86,7 @@ Px at(const Texture2D& t, int x, int y) {  // y from the bottom
 
 // The window side, run by the test below in a child process under xvfb-run.
 TEST_F(ScreenshotSmoke, DISABLED_DrawsIntoAWindow) {
-    const char* out = std::getenv("RD_SMOKE_SHOT");
-    ASSERT_TRUE(out);
-    std::string why;
-    auto backend = BackendFactory::CreateWindowed({}, why);
-    ASSERT_TRUE(backend) << why;
-    Application::SetBackend(std::move(backend));
+    ASSERT_TRUE(OpenWindow());
 
     Node* camNode = Node::Create("Main Camera");
     auto* cam = camNode->AddComponent<Camera>();
@@ -135,22 +161,16 @@ TEST_F(ScreenshotSmoke, DISABLED_DrawsIntoAWindow) {
         quad(l, 810, 10, 100, 100, 0xff00ffffu, glyphs.get());  // the same texture in colour: black
     });
     Step(3);
-    ASSERT_TRUE(Application::backend().Screenshot(out, why)) << why;
+    Shoot();
     Step(1);
-    Application::SetBackend(std::make_unique<HeadlessBackend>());
 }
 
 // A camera's picture laid by the UI over the whole window, untinted (the start screen's): the picture's camera
 // draws into the window itself and the window's own camera, hidden under it, not at all. Tinted, the picture
 // is drawn as a picture over the window's camera. Run in a child process under xvfb-run by the test below.
 TEST_F(ScreenshotSmoke, DISABLED_PictureOverTheWholeWindow) {
-    const char* out = std::getenv("RD_SMOKE_SHOT");
-    ASSERT_TRUE(out);
-    std::string why;
-    auto backend = BackendFactory::CreateWindowed({}, why);
-    ASSERT_TRUE(backend) << why;
-    auto* window = static_cast<SdlWindowBackend*>(backend.get());
-    Application::SetBackend(std::move(backend));
+    auto* window = OpenWindow();
+    ASSERT_TRUE(window);
     auto* main = Node::Create("Main Camera")->AddComponent<Camera>();
     main->clearFlags = Camera::ClearFlags::SolidColor;
     main->backgroundColor = {1, 0, 0, 1};
@@ -167,25 +187,19 @@ TEST_F(ScreenshotSmoke, DISABLED_PictureOverTheWholeWindow) {
     });
     Step(2);
     EXPECT_EQ(window->renderer().stats().cameras, 1) << "the window's camera is hidden under the picture";
-    ASSERT_TRUE(Application::backend().Screenshot(out, why)) << why;
+    Shoot();
     Step(1);
     tint = 0xff80ffffu;  // half green: a picture over the window's camera again
     Step(2);
     EXPECT_EQ(window->renderer().stats().cameras, 2);
-    Application::SetBackend(std::make_unique<HeadlessBackend>());
 }
 
 // A render-texture camera drawing every other frame: on the frame between its pictures the window shows its
 // last one (green), though its clear colour is already blue, and the window's camera draws every frame. Run in a
 // child process under xvfb-run by the test below.
 TEST_F(ScreenshotSmoke, DISABLED_RenderTextureKeepsItsPictureBetweenDraws) {
-    const char* out = std::getenv("RD_SMOKE_SHOT");
-    ASSERT_TRUE(out);
-    std::string why;
-    auto backend = BackendFactory::CreateWindowed({}, why);
-    ASSERT_TRUE(backend) << why;
-    auto* window = static_cast<SdlWindowBackend*>(backend.get());
-    Application::SetBackend(std::move(backend));
+    auto* window = OpenWindow();
+    ASSERT_TRUE(window);
     auto* main = Node::Create("Main Camera")->AddComponent<Camera>();
     main->clearFlags = Camera::ClearFlags::SolidColor;
     main->backgroundColor = {1, 0, 0, 1};
@@ -204,26 +218,20 @@ TEST_F(ScreenshotSmoke, DISABLED_RenderTextureKeepsItsPictureBetweenDraws) {
     Step(1);  // its first picture, into a target it has not drawn into
     cameras.push_back(window->renderer().stats().cameras);
     map->backgroundColor = {0, 0, 1, 1};
-    ASSERT_TRUE(Application::backend().Screenshot(out, why)) << why;
+    Shoot();
     for (int i = 0; i < 4; ++i) {
         Step(1);
         cameras.push_back(window->renderer().stats().cameras);
     }
     EXPECT_EQ(cameras, (std::vector<int>{2, 1, 2, 1, 2}));
-    Application::SetBackend(std::make_unique<HeadlessBackend>());
 }
 
 // Two quads over the whole view, the far one drawn after the near one: both are counted as fragments (the
 // rasteriser counts before its early depth test), only the near one as shaded. Run in a child process under
 // xvfb-run by the test below.
 TEST_F(ScreenshotSmoke, DISABLED_CountsFragmentsAndTheShadedOnes) {
-    const char* out = std::getenv("RD_SMOKE_SHOT");
-    ASSERT_TRUE(out);
-    std::string why;
-    auto backend = BackendFactory::CreateWindowed({}, why);
-    ASSERT_TRUE(backend) << why;
-    auto* window = static_cast<SdlWindowBackend*>(backend.get());
-    Application::SetBackend(std::move(backend));
+    auto* window = OpenWindow();
+    ASSERT_TRUE(window);
     auto* cam = Node::Create("Main Camera")->AddComponent<Camera>();
     cam->clearFlags = Camera::ClearFlags::SolidColor;
     for (float z : {3.0f, 6.0f}) {
@@ -242,9 +250,8 @@ TEST_F(ScreenshotSmoke, DISABLED_CountsFragmentsAndTheShadedOnes) {
     EXPECT_NEAR(static_cast<double>(st.sceneFragments) / pixels, 2, 0.05);
     EXPECT_NEAR(static_cast<double>(st.sceneShaded) / pixels, 1, 0.05);
     EXPECT_EQ(st.uiFragments, 0);
-    ASSERT_TRUE(Application::backend().Screenshot(out, why)) << why;
+    Shoot();
     Step(1);
-    Application::SetBackend(std::make_unique<HeadlessBackend>());
 }
 
 namespace {
