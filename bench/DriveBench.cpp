@@ -114,6 +114,7 @@ void BM_DriveRendered(benchmark::State& state) {
     WindowOptions o;
     o.vsync = false;  // the work, not the display's pace
     std::string why;
+    Application::SetBackend(std::make_unique<HeadlessBackend>());  // the window an earlier benchmark left open
     auto window = BackendFactory::CreateWindowed(o, why);
     if (!window) return state.SkipWithError(("no window: " + why).c_str());
     auto& renderer = static_cast<SdlWindowBackend&>(*window).renderer();

@@ -34,6 +34,12 @@ std::string screenshotName() {
 }  // namespace
 
 std::unique_ptr<Backend> SdlWindowBackend::Create(const WindowOptions& o, std::string& whyNot) {
+    // One window at a time: the GPU cache is one per process and GL names are per context, so a second window's
+    // renderer would be torn down by the first one's going.
+    if (g_current) {
+        whyNot = "a window is already open; close it first";
+        return nullptr;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
         whyNot = std::string("SDL: ") + SDL_GetError();
         return nullptr;

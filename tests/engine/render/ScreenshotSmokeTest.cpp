@@ -87,6 +87,10 @@ Px at(const Texture2D& t, int x, int y) {  // y from the bottom
 // The window side, run by the test below in a child process under xvfb-run.
 TEST_F(ScreenshotSmoke, DISABLED_DrawsIntoAWindow) {
     ASSERT_TRUE(OpenWindow());
+    // A second window would share the one GPU cache and lose its GL objects when the first one goes.
+    std::string refused;
+    EXPECT_FALSE(BackendFactory::CreateWindowed({}, refused));
+    EXPECT_NE(refused.find("already open"), std::string::npos) << refused;
 
     Node* camNode = Node::Create("Main Camera");
     auto* cam = camNode->AddComponent<Camera>();
