@@ -102,11 +102,15 @@ void measure(benchmark::State& state, SdlWindowBackend& w, int warmUpFrames = 30
     state.counters["scene_fragments_per_pixel"] = static_cast<double>(st.sceneFragments) / pixels;
     state.counters["scene_shaded_per_pixel"] = static_cast<double>(st.sceneShaded) / pixels;
     state.counters["ui_fragments_per_pixel"] = static_cast<double>(st.uiFragments) / pixels;
+    state.counters["scene_vertices"] = static_cast<double>(st.sceneVertices);
+    state.counters["scene_triangles"] = static_cast<double>(st.sceneTriangles);
+    state.counters["scene_triangles_kept"] = static_cast<double>(st.sceneTrianglesKept);
     state.counters["cameras"] = st.cameras;
     state.counters["draw_calls"] = st.drawCalls;
     state.counters["static_batches"] = st.staticBatchesDrawn;
     state.counters["dynamic_drawn"] = st.renderersDrawn;
     state.counters["culled"] = st.culled;
+    state.counters["occluded"] = st.occluded;
     state.counters["scale"] = st.scale;
 }
 

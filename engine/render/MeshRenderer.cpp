@@ -67,6 +67,10 @@ void MeshRenderer::Deserialize(const FieldReader& r) {
         for (size_t i = 0; i < list.size(); ++i) SetMaterial(i, Material::FromJson(list[i], where));
     }
     r.Get("static", isStatic);
+    r.Get("drawFrom", drawFrom);
+    r.Get("drawTo", drawTo);
+    if (!(drawFrom >= 0 && drawFrom < drawTo))
+        throw Error(where + ": \"drawFrom\" must be at least 0 and less than \"drawTo\"");
 }
 
 }  // namespace engine

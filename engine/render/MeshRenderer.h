@@ -1,6 +1,7 @@
 // MeshRenderer.h -- draws a mesh with a list of materials (vehicles: slot 0 body, 1 sign, 2 lights).
 #pragma once
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -17,6 +18,7 @@ namespace engine {
 //   "mesh": a mesh description (Mesh::FromJson: "box", { "shape": "cylinder", ... }, "Models/Bench", ...)
 //   "materials": [ material, ... ]  or  "material": material   (Material::FromJson: object or resource path)
 //   "static": false   the node never moves: the renderer may merge it with other static geometry at load
+//   "drawFrom": 0, "drawTo": null   the distances (m) from the camera between which it is drawn
 // Submesh i of the mesh is drawn with material slot i (the last slot when there are fewer).
 class MeshRenderer : public Component, public ActiveSet<MeshRenderer> {
 public:
@@ -38,6 +40,11 @@ public:
     bool ownsMaterial() const { return std::find(ownMaterial_.begin(), ownMaterial_.end(), true) != ownMaterial_.end(); }
 
     bool isStatic = false;
+    // Drawn where the camera is at least drawFrom and less than drawTo metres away: renderers with adjoining
+    // ranges are a detailed and a plainer version of the same things, and exactly one of them shows. Static
+    // geometry measures to the middle of its cell's square on the ground, the rest to its bounds' centre.
+    float drawFrom = 0, drawTo = std::numeric_limits<float>::infinity();
+    bool InDrawRange(float distance) const { return distance >= drawFrom && distance < drawTo; }
     // Bumped when the mesh or a material is replaced or made editable (the renderer's batches watch it).
     uint64_t contentVersion() const { return contentVersion_; }
 

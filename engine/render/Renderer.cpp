@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NormalMatrix.h"
+#include "engine/render/Occluder.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/UiDrawList.h"
@@ -96,10 +97,13 @@ void Renderer::RenderFrame(int width, int height) {
     Camera* pictured = nullptr;
     const int picture = windowPicture(ui, width, height, pictured);
     const bool count = countFragments_ && epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query");
-    if (count && !fragmentQueries_[0]) glGenQueries(3, fragmentQueries_);
+    if (count && !fragmentQueries_[0]) glGenQueries(6, fragmentQueries_);
     if (count) {
         glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQueries_[0]);
         glBeginQuery(GL_SAMPLES_PASSED, fragmentQueries_[2]);
+        glBeginQuery(GL_VERTEX_SHADER_INVOCATIONS_ARB, fragmentQueries_[3]);
+        glBeginQuery(GL_CLIPPING_INPUT_PRIMITIVES_ARB, fragmentQueries_[4]);
+        glBeginQuery(GL_CLIPPING_OUTPUT_PRIMITIVES_ARB, fragmentQueries_[5]);
     }
     // Where no camera draws, the window shows black rather than an old frame.
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -128,6 +132,9 @@ void Renderer::RenderFrame(int width, int height) {
     if (count) {
         glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
         glEndQuery(GL_SAMPLES_PASSED);
+        glEndQuery(GL_VERTEX_SHADER_INVOCATIONS_ARB);
+        glEndQuery(GL_CLIPPING_INPUT_PRIMITIVES_ARB);
+        glEndQuery(GL_CLIPPING_OUTPUT_PRIMITIVES_ARB);
         glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQueries_[1]);
     }
     stats_.drawCalls += sprites_.DrawUi(ui, static_cast<size_t>(picture + 1), width, height, cache_);
@@ -140,6 +147,13 @@ void Renderer::RenderFrame(int width, int height) {
         stats_.sceneFragments = static_cast<long long>(scene);
         stats_.uiFragments = static_cast<long long>(ui);
         stats_.sceneShaded = static_cast<long long>(shaded);
+        GLuint64 vertices = 0, triangles = 0, kept = 0;
+        glGetQueryObjectui64v(fragmentQueries_[3], GL_QUERY_RESULT, &vertices);
+        glGetQueryObjectui64v(fragmentQueries_[4], GL_QUERY_RESULT, &triangles);
+        glGetQueryObjectui64v(fragmentQueries_[5], GL_QUERY_RESULT, &kept);
+        stats_.sceneVertices = static_cast<long long>(vertices);
+        stats_.sceneTriangles = static_cast<long long>(triangles);
+        stats_.sceneTrianglesKept = static_cast<long long>(kept);
     }
 }
 
@@ -301,10 +315,29 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj) {
         float d = Vec3::Distance(world.center(), eye);
         (mat->transparent ? transparent_ : opaque_).push_back({mesh, mat, model, sub, d});
     };
+    // The buildings in view first, into a small depth buffer: what lies wholly behind them is not sent.
+    occlusion_.Begin(viewProj);
+    for (const Occluder* o : ActiveSet<Occluder>::items()) {
+        if (!(cam.cullingMask & Layers::Mask(o->node()->layer()))) continue;
+        const Mat4& model = o->node()->localToWorld();
+        const Bounds all = Frustum::Transform(o->bounds(), model);
+        if (!frustum.Intersects(all) || outOfReach(all, reach)) continue;
+        const Vec3 eyeLocal = model.Inverse().MultiplyPoint(eye);
+        for (const Bounds& box : o->boxes()) {
+            const Bounds world = Frustum::Transform(box, model);
+            if (frustum.Intersects(world) && !outOfReach(world, reach)) occlusion_.AddBox(box, model, eyeLocal);
+        }
+    }
+    occlusion_.Finish();
+    auto hidden = [&](const Bounds& b) {
+        if (!occlusion_.Hides(b)) return false;
+        ++stats_.occluded;
+        return true;
+    };
     for (const auto& b : statics_.batches()) {
         if (!(cam.cullingMask & Layers::Mask(b->layer))) continue;
         const Bounds& block = b->mesh.bounds();
-        if (!frustum.Intersects(block) || outOfReach(block, reach)) {
+        if (!frustum.Intersects(block) || outOfReach(block, reach) || hidden(block)) {
             stats_.culled += static_cast<int>(b->cells.size());
             continue;
         }
@@ -314,7 +347,8 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj) {
         StaticBatches::ForEachRange(
             *b, merge,
             [&](const StaticBatches::Cell& c) {
-                const bool seen = frustum.Intersects(c.bounds) && !outOfReach(c.bounds, reach);
+                const bool seen =
+                    b->InDrawRange(c, eye) && frustum.Intersects(c.bounds) && !outOfReach(c.bounds, reach) && !hidden(c.bounds);
                 if (!seen) ++stats_.culled;
                 return seen;
             },
@@ -331,7 +365,8 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj) {
         Bounds world = Frustum::Transform(mesh->bounds(), model);
         // Small things (street furniture, pick-ups) are a few pixels far off: dropped sooner.
         const bool small = world.extents().SqrLength() < kSmallRadius * kSmallRadius;
-        if (!frustum.Intersects(world) || outOfReach(world, small ? std::min(reach, kSmallReach) : reach)) {
+        if (!r->InDrawRange(Vec3::Distance(world.center(), eye)) || !frustum.Intersects(world) ||
+            outOfReach(world, small ? std::min(reach, kSmallReach) : reach) || hidden(world)) {
             ++stats_.culled;
             continue;
         }

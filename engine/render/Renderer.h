@@ -9,6 +9,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/OcclusionBuffer.h"
 #include "engine/render/SpritePass.h"
 #include "engine/render/StaticBatches.h"
 
@@ -29,12 +30,15 @@ public:
     struct Stats {
         // staticBatchesDrawn counts the draws of static geometry (a cell of a batch, or a run of far cells);
         // culled, the static cells and moving renderers left out.
-        int cameras = 0, drawCalls = 0, staticBatchesDrawn = 0, renderersDrawn = 0, culled = 0;
+        // occluded, the part of culled hidden behind occluders.
+        int cameras = 0, drawCalls = 0, staticBatchesDrawn = 0, renderersDrawn = 0, culled = 0, occluded = 0;
         float scale = 1;  // of the 3D view drawn to the window
         // Fragment shader runs of the 3D view and of the UI, in frames drawn with CountFragments on (else -1).
         // llvmpipe counts a fragment before its early depth test: sceneShaded, the 3D view's fragments that
         // passed the test, is the part really shaded.
         long long sceneFragments = -1, uiFragments = -1, sceneShaded = -1;
+        // The 3D view's vertex shader runs, its triangles set up, and those of them left after clipping.
+        long long sceneVertices = -1, sceneTriangles = -1, sceneTrianglesKept = -1;
     };
     bool Init(std::string& whyNot);
     ~Renderer();
@@ -80,6 +84,7 @@ private:
     GlProgram surface_[kSurfaceVariants], sky_;
     SpritePass sprites_;
     StaticBatches statics_;
+    OcclusionBuffer occlusion_;
     uint32_t skyVao_ = 0;
     DynamicResolution resolution_;
     uint32_t sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
@@ -88,7 +93,7 @@ private:
     // Indices drawn between flushes of the software rasteriser (see drawList).
     static constexpr uint32_t kFlushIndices = 24000;
     uint32_t unflushedIndices_ = 0;
-    uint32_t fragmentQueries_[3] = {};  // the scene's and the UI's fragments, the scene's passed samples
+    uint32_t fragmentQueries_[6] = {};  // the scene's and the UI's fragments, the scene's passed samples, vertices, triangles
     struct SurfaceUniforms {
         int model, normalMat, viewProj, color, tex, tiling, lit, emission, sunDir, sunColor, ambient, cameraPos, fogMode,
             fogColor, fogParams, offset;

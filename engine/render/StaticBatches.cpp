@@ -65,14 +65,22 @@ Place placeOf(const Vec3& p) {
     const int bx = cx >= 0 ? cx / n : (cx - n + 1) / n, bz = cz >= 0 ? cz / n : (cz - n + 1) / n;
     return {bx, bz, (cz - bz * n) * n + (cx - bx * n)};
 }
+// The middle of a cell's square, on the ground.
+Vec3 squareCentre(const Place& block, size_t cell) {
+    const int n = StaticBatches::kBlockCells, i = static_cast<int>(cell);
+    const float size = StaticBatches::kCellSize;
+    return {(static_cast<float>(block.blockX * n + i % n) + 0.5f) * size, 0,
+            (static_cast<float>(block.blockZ * n + i / n) + 0.5f) * size};
+}
 }  // namespace
 
 void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
     batches_.clear();
     std::map<Look, std::shared_ptr<Material>> looks;
-    std::map<std::tuple<const Material*, int, int, int>, size_t> byKey;
+    std::map<std::tuple<const Material*, int, float, float, int, int>, size_t> byKey;
     // Each batch's triangles per cell of its block, joined cell after cell once all are in.
     std::vector<std::vector<std::vector<uint32_t>>> cellTriangles;
+    std::vector<Place> blocks;  // each batch's
     std::vector<Vec3> world;
     // Per source vertex: its copy in the batch that took it last (a vertex on a block border is copied into
     // each block its triangles fall in).
@@ -105,12 +113,16 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
                 const uint32_t tri[3] = {src.indices[i], src.indices[i + 1], src.indices[i + 2]};
                 // Each triangle goes to the cell of its centre, so one big renderer still culls block by block.
                 const Place at = placeOf((world[tri[0]] + world[tri[1]] + world[tri[2]]) / 3.0f);
-                const auto [slot, added] = byKey.try_emplace(std::make_tuple(look.get(), layer, at.blockX, at.blockZ), batches_.size());
+                const auto [slot, added] = byKey.try_emplace(
+                    std::make_tuple(look.get(), layer, r->drawFrom, r->drawTo, at.blockX, at.blockZ), batches_.size());
                 if (added) {
                     batches_.push_back(std::make_unique<Batch>());
                     batches_.back()->material = look;
                     batches_.back()->layer = layer;
+                    batches_.back()->drawFrom = r->drawFrom;
+                    batches_.back()->drawTo = r->drawTo;
                     cellTriangles.emplace_back(kBlockCells * kBlockCells);
+                    blocks.push_back(at);
                 }
                 Batch* b = batches_[slot->second].get();
                 std::vector<uint32_t>& cell = cellTriangles[slot->second][static_cast<size_t>(at.cell)];
@@ -136,9 +148,10 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
     }
     for (size_t k = 0; k < batches_.size(); ++k) {
         Batch* b = batches_[k].get();
-        for (const std::vector<uint32_t>& tris : cellTriangles[k]) {
+        for (size_t cell = 0; cell < cellTriangles[k].size(); ++cell) {
+            const std::vector<uint32_t>& tris = cellTriangles[k][cell];
             if (tris.empty()) continue;
-            Cell c{{static_cast<uint32_t>(b->mesh.indices.size()), static_cast<uint32_t>(tris.size())}, {}};
+            Cell c{{static_cast<uint32_t>(b->mesh.indices.size()), static_cast<uint32_t>(tris.size())}, {}, squareCentre(blocks[k], cell)};
             c.bounds.min = c.bounds.max = b->mesh.positions[tris[0]];
             for (uint32_t v : tris) c.bounds.Encapsulate(b->mesh.positions[v]);
             b->mesh.indices.insert(b->mesh.indices.end(), tris.begin(), tris.end());

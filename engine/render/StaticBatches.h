@@ -2,6 +2,7 @@
 // layer and city block into a few big meshes, culled cell by cell.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -14,10 +15,12 @@ class MeshRenderer;
 
 class StaticBatches {
 public:
-    // A cell's share of a batch: its triangles, one range of the batch's indices, and their bounds.
+    // A cell's share of a batch: its triangles, one range of the batch's indices, and their bounds; the
+    // middle of the cell's square on the ground, the same for every batch, where its draw range is measured to.
     struct Cell {
         Mesh::SubMesh range;
         Bounds bounds;
+        Vec3 centre;
     };
     struct Batch {
         // White, untiled and not emissive: the colours, uv transforms and emissions of the materials merged
@@ -25,8 +28,13 @@ public:
         // alpha) they share.
         std::shared_ptr<Material> material;
         int layer = 0;
+        float drawFrom = 0, drawTo = std::numeric_limits<float>::infinity();  // of the renderers merged into it
         Mesh mesh;                // world-space vertices, the cells' triangles one cell after another
         std::vector<Cell> cells;  // the block's cells that hold triangles, row by row
+        bool InDrawRange(const Cell& c, const Vec3& eye) const {
+            const float d = Vec3::Distance(c.centre, eye);
+            return d >= drawFrom && d < drawTo;
+        }
     };
     // Rebuilds when the set of static renderers (or their meshes and materials) changed since the last
     // call; true when it did. Renderers listed here are drawn through the batches only.

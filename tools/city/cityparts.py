@@ -125,6 +125,11 @@ def in_forecourt(x, z, margin=0.0):
 
 # --- the scene being built -----------------------------------------------------------------------------
 
+# The distances (m from the camera, to the middle of a 64 m cell) between which each version of a small thing
+# is drawn: the facets a tree shows near are a few pixels in fog farther off, where a plainer one looks the same.
+DRAW_BANDS = {"Near": (0, 128), "Mid": (128, 256), "Far": (256, None)}
+
+
 class Chunks:
     """Geometry per chunk and material, merged at the end into one mesh per chunk."""
 
@@ -134,13 +139,14 @@ class Chunks:
     def key(self, x, z):
         return (int((x - EXT0) // CHUNK), int((z - EXT0) // CHUNK))
 
-    def mesh(self, x, z, material):
+    def mesh(self, x, z, material, band=""):
+        """band: a name of DRAW_BANDS, for one of the versions of small things drawn at different distances."""
         k = self.key(min(max(x, EXT0), EXT1 - 0.01), min(max(z, EXT0), EXT1 - 0.01))
-        return self.parts.setdefault(k, {}).setdefault(material, Mesh())
+        return self.parts.setdefault((k, band), {}).setdefault(material, Mesh())
 
     def roots(self):
         out = []
-        for (cx, cz), mats in sorted(self.parts.items()):
+        for ((cx, cz), band), mats in sorted(self.parts.items()):
             merged = Mesh()
             submeshes, materials = [], []
             for name in MATERIALS:
@@ -155,10 +161,15 @@ class Chunks:
                 merged.idx += [i + base for i in m.idx]
                 submeshes.append([start, len(m.idx)])
                 materials.append("City/Materials/" + name)
-            rel = "City/Mesh/Chunk_%d_%d" % (cx, cz)
+            suffix = "_" + band if band else ""
+            rel = "City/Mesh/Chunk_%d_%d%s" % (cx, cz, suffix)
             merged.write(rel, submeshes)
-            out.append({"name": "CityChunk_%d_%d" % (cx, cz), "components": [
-                {"type": "MeshRenderer", "mesh": rel, "materials": materials, "static": True}]})
+            renderer = {"type": "MeshRenderer", "mesh": rel, "materials": materials, "static": True}
+            if band:
+                renderer["drawFrom"], draw_to = DRAW_BANDS[band]
+                if draw_to is not None:
+                    renderer["drawTo"] = draw_to
+            out.append({"name": "CityChunk_%d_%d%s" % (cx, cz, suffix), "components": [renderer]})
         return out
 
 
@@ -184,6 +195,7 @@ class Colliders:
 chunks = Chunks()
 colliders = Colliders()
 buildings = []  # footprints (x0, z0, x1, z1, height) for placing furniture clear of them
+occluders = []  # every building's box as [cx, cy, cz, sx, sy, sz]: solid and opaque, it hides what is behind it
 
 
 def building(group, x0, z0, x1, z1, height, facade, roof="Roof", tile=(16.0, 14.0), base=KERB, collide=True):
@@ -194,6 +206,7 @@ def building(group, x0, z0, x1, z1, height, facade, roof="Roof", tile=(16.0, 14.
           faces=("+x", "-x", "+z", "-z"))
     chunks.mesh(cx, cz, roof).box((cx, base + height / 2, cz), (x1 - x0, height, z1 - z0), uv="world",
                                   tile=(8, 8), faces=("+y",))
+    occluders.append([cx, base + height / 2, cz, x1 - x0, height, z1 - z0])
     if collide:
         colliders.add(group, "Building", (cx, base + height / 2, cz), (x1 - x0, height, z1 - z0))
         buildings.append((x0, z0, x1, z1, height))
@@ -201,9 +214,12 @@ def building(group, x0, z0, x1, z1, height, facade, roof="Roof", tile=(16.0, 14.
 
 def tree(x, z, base, rng, group=None, crown=(1.6, 2.4)):
     h = rng.uniform(3.5, 6.0)
-    chunks.mesh(x, z, "Trunk").cylinder((x, base + h * 0.3, z), 0.22, h * 0.6, segments=6, caps=False)
     mat = "Foliage" if rng.random() < 0.6 else "FoliageDark"
     r = rng.uniform(*crown)
-    chunks.mesh(x, z, mat).sphere((x, base + h * 0.62 + r * 0.6, z), r, segments=8, rings=5, scale=(1, 1.2, 1))
+    # trunk sides, crown segments and rings of each version: 76, 44 and 26 triangles
+    for band, sides, segments, rings in (("Near", 6, 8, 5), ("Mid", 4, 6, 4), ("Far", 3, 5, 3)):
+        chunks.mesh(x, z, "Trunk", band).cylinder((x, base + h * 0.3, z), 0.22, h * 0.6, segments=sides, caps=False)
+        chunks.mesh(x, z, mat, band).sphere((x, base + h * 0.62 + r * 0.6, z), r, segments=segments, rings=rings,
+                                            scale=(1, 1.2, 1))
     if group:
         colliders.add(group, "Building", (x, base + h * 0.3, z), (0.5, h * 0.6, 0.5))

@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from meshes import ASSETS  # noqa: E402
 from cityparts import (CHUNK, EXT0, EXT1, FORE_RECT, HALF, KERB, RX, RZ, SW, blocks, building,  # noqa: E402
-                       buildings, chunks, colliders, edge_pads, in_forecourt, subtract, tree, write_materials)
+                       buildings, chunks, colliders, edge_pads, in_forecourt, occluders, subtract, tree, write_materials)
 from landmarks import forecourt_parking, hospital, pagoda, park, people_square, stadium, tv_tower  # noqa: E402
 
 
@@ -446,7 +446,9 @@ def main():
     ]}
     ground = {"name": "Ground", "layer": "Ground", "components": [
         {"type": "BoxCollider", "center": [0, -0.5, 0], "size": [1200, 1, 1200]}]}
-    roots = [city_start, environment, ground] + chunks.roots() + colliders.roots()
+    hidden_behind = {"name": "Occluders", "layer": "Building", "components": [
+        {"type": "Occluder", "boxes": [[round(v, 3) for v in box] for box in occluders]}]}
+    roots = [city_start, environment, ground, hidden_behind] + chunks.roots() + colliders.roots()
     scene = {"name": "City", "roots": roots}
     path = os.path.join(ASSETS, "Scenes", "City.json")
     os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -1,4 +1,8 @@
 // StaticBatchesTest.cpp -- static geometry merges per look, layer and block in world space, cell by cell; culling boxes.
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Prefab.h"
+#include "engine/core/Error.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/render/Frustum.h"
@@ -187,7 +191,7 @@ TEST_F(StaticBatchesTest, RangesJoinNeighbouringSeenCellsOnlyWhenMerged) {
     StaticBatches::Batch b;
     for (uint32_t k = 0; k < 4; ++k) {
         const float x = static_cast<float>(k);
-        b.cells.push_back({{k * 6, 6}, {{x, 0, 0}, {x + 1, 1, 1}}});
+        b.cells.push_back({{k * 6, 6}, {{x, 0, 0}, {x + 1, 1, 1}}, {}});
     }
     struct Case {
         const char* what;
@@ -259,4 +263,31 @@ TEST_F(StaticBatchesTest, FrustumKeepsWhatTheCameraCanSee) {
     EXPECT_LE(w.min.x, corner.x);
     EXPECT_GE(w.max.x, corner.x);
     EXPECT_NEAR(w.max.x - 5, 2 * std::cos(45 * kDeg2Rad) + std::sin(45 * kDeg2Rad), 1e-4f);
+}
+
+TEST_F(StaticBatchesTest, AdjoiningDrawRangesShowExactlyOneVersionOfACell) {
+    // A detailed and a plain version of the same tree, each drawn in its own range of distances, their
+    // triangles a little apart; wherever the camera stands, one of the two cells is drawn.
+    auto leaf = std::make_shared<Material>();
+    MeshRenderer* detailed = Box({40, 1, 40}, leaf, true, {3, 3, 3});
+    MeshRenderer* plain = Box({41, 1, 39}, leaf, true, {2, 2, 2});
+    detailed->drawTo = 100;
+    plain->drawFrom = 100;
+    ASSERT_TRUE(Update());
+    ASSERT_EQ(batches.batches().size(), 2u) << "the ranges keep the versions in batches of their own";
+    const StaticBatches::Batch *near = nullptr, *far = nullptr;
+    for (auto& b : batches.batches()) (b->drawTo == 100 ? near : far) = b.get();
+    ASSERT_TRUE(near && far);
+    ASSERT_EQ(near->cells.size(), 1u);
+    ASSERT_EQ(far->cells.size(), 1u);
+    const float half = StaticBatches::kCellSize / 2;
+    EXPECT_EQ(near->cells[0].centre, (Vec3{half, 0, half})) << "measured to the square, not to what it holds";
+    EXPECT_EQ(far->cells[0].centre, near->cells[0].centre);
+    for (float d = 0; d < 300; d += 0.5f) {
+        const Vec3 eye = near->cells[0].centre + Vec3{d * 0.6f, d * 0.8f, 0};
+        EXPECT_NE(near->InDrawRange(near->cells[0], eye), far->InDrawRange(far->cells[0], eye)) << "at " << d << " m";
+    }
+    // A range in the asset file is checked.
+    for (const char* bad : {R"({"drawFrom":-1})", R"({"drawFrom":50,"drawTo":50})", R"({"drawTo":0})"})
+        EXPECT_THROW(detailed->Deserialize(FieldReader(nlohmann::json::parse(bad), detailed->node())), Error) << bad;
 }
