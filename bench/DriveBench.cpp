@@ -25,8 +25,9 @@
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/render/SdlWindowBackend.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlWindowBackend.h"
 #include "game/flow/GameBoot.h"
 #include "game/flow/SceneNames.h"
 
@@ -128,10 +129,25 @@ void BM_DriveRendered(benchmark::State& state) {
         std::vector<double> frames;
         // Sums over the measured frames: CPU of the main thread and of all threads, the renderer's counts.
         double mainCpu = 0, allCpu = 0, cameras = 0, draws = 0, batches = 0, dynamic = 0;
+        bool counted = false;
         const char* shot = std::getenv("RD_BENCH_SHOT");  // file.png: a picture of the chase view, 10 s into the drive
         while (!script->finished()) {
-            if (shot && frames.size() == 600 && !Application::backend().Screenshot(shot, error))
+            if (shot && frames.size() == 600 && !counted && !Application::backend().Screenshot(shot, error))
                 return state.SkipWithError(("screenshot: " + error).c_str());
+            // The frame 10 s into the drive is counted apart, untimed: its fragments per window pixel.
+            if (frames.size() == 600 && !counted) {
+                counted = true;
+                renderer.CountFragments(true);
+                Application::Frame(1.0f / 60.0f);
+                renderer.CountFragments(false);
+                const auto& st = renderer.stats();
+                const double pixels = static_cast<double>(Screen::width()) * Screen::height();
+                state.counters["scene_fragments_per_pixel"] = static_cast<double>(st.sceneFragments) / pixels;
+                state.counters["scene_shaded_per_pixel"] = static_cast<double>(st.sceneShaded) / pixels;
+                state.counters["ui_fragments_per_pixel"] = static_cast<double>(st.uiFragments) / pixels;
+                state.counters["scene_triangles"] = static_cast<double>(st.sceneTriangles);
+                continue;
+            }
             const auto t0 = Clock::now();
             const double c0 = ThreadCpuMs(), p0 = ProcessCpuMs();
             Application::Frame(1.0f / 60.0f);

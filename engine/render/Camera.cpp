@@ -1,6 +1,9 @@
 // Camera.cpp -- projections, screen and world conversions, and the camera's asset fields.
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/PrefabJson.h"
 #include "engine/core/Error.h"
 #include "engine/core/Node.h"
@@ -28,6 +31,14 @@ uint32_t maskFromJson(const nlohmann::json& j) {
     return mask;
 }
 }  // namespace
+
+float Camera::DrawRangeDistance(float distance, float pixelsHigh) const {
+    // Pixels a metre covers at one metre (perspective) or anywhere (orthographic).
+    static const float reference = 720 / (2 * std::tan(30 * kDeg2Rad));
+    const float high = std::max(pixelsHigh, 1.0f);
+    if (orthographic) return reference * 2 * orthographicSize / high;
+    return distance * reference / (high / (2 * std::tan(fieldOfView * 0.5f * kDeg2Rad)));
+}
 
 Rect Camera::pixelRect() const {
     float w = targetTexture ? static_cast<float>(targetTexture->width()) : static_cast<float>(Screen::width());

@@ -46,6 +46,11 @@ public:
     Mat4 projectionMatrix() const;     // OpenGL clip space
     Mat4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
 
+    // Draw ranges (MeshRenderer::drawFrom, drawTo) are set for a 60 degree view 720 pixels tall. The distance
+    // at which that view shows things as large as this one does at a distance, drawing pixelsHigh pixels:
+    // longer for a small or wide picture (the minimap), the same everywhere for an orthographic one.
+    float DrawRangeDistance(float distance, float pixelsHigh) const;
+
     // Screen pixels (origin bottom-left) with z the distance in front of the camera.
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     Vec3 WorldToViewportPoint(const Vec3& world) const;  // 0..1 across the camera's rect

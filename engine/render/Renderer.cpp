@@ -213,7 +213,7 @@ void Renderer::drawCamera(Camera& cam, bool intoWindow, uint32_t windowFramebuff
     const Mat4 view = cam.worldToCameraMatrix();
     const Mat4 viewProj = cam.projectionMatrix() * view;
     clear(cam);
-    collect(cam, viewProj);
+    collect(cam, viewProj, static_cast<float>(h));
     setFrameUniforms(cam, viewProj);
 
     glDisable(GL_BLEND);
@@ -298,7 +298,7 @@ void Renderer::drawSky(const Mat4& viewProj) {
     ++stats_.drawCalls;
 }
 
-void Renderer::collect(const Camera& cam, const Mat4& viewProj) {
+void Renderer::collect(const Camera& cam, const Mat4& viewProj, float pixelsHigh) {
     opaque_.clear();
     transparent_.clear();
     const Frustum frustum = Frustum::FromViewProjection(viewProj);
@@ -348,7 +348,7 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj) {
             *b, merge,
             [&](const StaticBatches::Cell& c) {
                 const bool seen =
-                    b->InDrawRange(c, eye) && frustum.Intersects(c.bounds) && !outOfReach(c.bounds, reach) && !hidden(c.bounds);
+                    b->InDrawRange(cam.DrawRangeDistance(Vec3::Distance(c.centre, eye), pixelsHigh)) && frustum.Intersects(c.bounds) && !outOfReach(c.bounds, reach) && !hidden(c.bounds);
                 if (!seen) ++stats_.culled;
                 return seen;
             },
@@ -365,7 +365,7 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj) {
         Bounds world = Frustum::Transform(mesh->bounds(), model);
         // Small things (street furniture, pick-ups) are a few pixels far off: dropped sooner.
         const bool small = world.extents().SqrLength() < kSmallRadius * kSmallRadius;
-        if (!r->InDrawRange(Vec3::Distance(world.center(), eye)) || !frustum.Intersects(world) ||
+        if (!r->InDrawRange(cam.DrawRangeDistance(Vec3::Distance(world.center(), eye), pixelsHigh)) || !frustum.Intersects(world) ||
             outOfReach(world, small ? std::min(reach, kSmallReach) : reach) || hidden(world)) {
             ++stats_.culled;
             continue;

@@ -74,7 +74,8 @@ private:
     uint32_t sceneTarget(int width, int height);
     void clear(const Camera& cam);
     void drawSky(const Mat4& viewProj);
-    void collect(const Camera& cam, const Mat4& viewProj);
+    // pixelsHigh: of the picture the camera draws.
+    void collect(const Camera& cam, const Mat4& viewProj, float pixelsHigh);
     void setFrameUniforms(const Camera& cam, const Mat4& viewProj);
     void drawList(std::vector<Draw>& list);
 

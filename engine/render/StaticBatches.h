@@ -31,10 +31,8 @@ public:
         float drawFrom = 0, drawTo = std::numeric_limits<float>::infinity();  // of the renderers merged into it
         Mesh mesh;                // world-space vertices, the cells' triangles one cell after another
         std::vector<Cell> cells;  // the block's cells that hold triangles, row by row
-        bool InDrawRange(const Cell& c, const Vec3& eye) const {
-            const float d = Vec3::Distance(c.centre, eye);
-            return d >= drawFrom && d < drawTo;
-        }
+        // By a distance to a cell's centre.
+        bool InDrawRange(float distance) const { return distance >= drawFrom && distance < drawTo; }
     };
     // Rebuilds when the set of static renderers (or their meshes and materials) changed since the last
     // call; true when it did. Renderers listed here are drawn through the batches only.

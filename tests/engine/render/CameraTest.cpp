@@ -125,3 +125,26 @@ TEST_F(CameraTest, RenderIntervalFromTheAssetIsAtLeastOneFrame) {
     for (const char* bad : {R"({"renderInterval":0})", R"({"renderInterval":-2})"})
         EXPECT_THROW(cam->Deserialize(FieldReader(json::parse(bad), n)), Error) << bad;
 }
+
+TEST_F(CameraTest, DrawRangeDistanceFollowsTheSizeOnScreen) {
+    // A thing 100 m away, in pictures of a given height: the distance at which the 60 degree, 720 pixel
+    // view shows it as large.
+    auto* cam = Node::Create("Cam")->AddComponent<Camera>();
+    struct Case {
+        const char* what;
+        bool ortho;
+        float fov, orthoSize, pixelsHigh, expected;
+    } cases[] = {
+        {"the reference view", false, 60, 5, 720, 100},
+        {"twice as tall a picture", false, 60, 5, 1440, 50},
+        {"a small, narrower minimap", false, 50, 5, 240, 100 * 3 * std::tan(25 * kDeg2Rad) / std::tan(30 * kDeg2Rad)},
+        // 140 m over 240 pixels: a metre is 1.71 pixels, as at 363.7 m in the reference view
+        {"an orthographic map", true, 60, 70, 240, 720 / (2 * std::tan(30 * kDeg2Rad)) * 140 / 240},
+    };
+    for (const Case& c : cases) {
+        cam->orthographic = c.ortho;
+        cam->fieldOfView = c.fov;
+        cam->orthographicSize = c.orthoSize;
+        EXPECT_NEAR(cam->DrawRangeDistance(100, c.pixelsHigh), c.expected, 1e-3f * c.expected) << c.what;
+    }
+}

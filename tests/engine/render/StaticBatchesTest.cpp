@@ -285,7 +285,9 @@ TEST_F(StaticBatchesTest, AdjoiningDrawRangesShowExactlyOneVersionOfACell) {
     EXPECT_EQ(far->cells[0].centre, near->cells[0].centre);
     for (float d = 0; d < 300; d += 0.5f) {
         const Vec3 eye = near->cells[0].centre + Vec3{d * 0.6f, d * 0.8f, 0};
-        EXPECT_NE(near->InDrawRange(near->cells[0], eye), far->InDrawRange(far->cells[0], eye)) << "at " << d << " m";
+        EXPECT_NE(near->InDrawRange(Vec3::Distance(near->cells[0].centre, eye)),
+                  far->InDrawRange(Vec3::Distance(far->cells[0].centre, eye)))
+            << "at " << d << " m";
     }
     // A range in the asset file is checked.
     for (const char* bad : {R"({"drawFrom":-1})", R"({"drawFrom":50,"drawTo":50})", R"({"drawTo":0})"})
