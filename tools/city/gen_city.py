@@ -256,13 +256,28 @@ def lamps():
                 x += 40
 
 
+# The bands of street furniture: the detailed version near, one plainer version for both farther bands, where
+# a pole is a pixel wide and a signal's lamps a pixel each.
+FURNITURE_BANDS = (("Near", True), ("Mid", False), ("Far", False))
+
+
+def pole_scale(detailed):
+    """A three-sided pole as wide as the six-sided one, seen from any side (1.5 to 1.73 of its radius across
+    against 1.73 to 2): a pole far off is a line about a pixel wide, and a thinner one breaks up."""
+    return 1.0 if detailed else 1.15
+
+
 def lamp(x, z, axis, side):
-    m = chunks.mesh(x, z, "Metal")
-    m.cylinder((x, KERB + 3.5, z), 0.09, 7.0, segments=6, caps=False)
     # the arm reaches over the road
     ax, az = (x - side * 1.0, z) if axis == "x" else (x, z - side * 1.0)
-    m.box(((x + ax) / 2, KERB + 7.0, (z + az) / 2), (abs(ax - x) + 0.1, 0.1, abs(az - z) + 0.1))
-    chunks.mesh(ax, az, "LampGlow").box((ax, KERB + 6.9, az), (0.5, 0.12, 0.5))
+    for band, detailed in FURNITURE_BANDS:
+        m = chunks.mesh(x, z, "Metal", band)
+        m.cylinder((x, KERB + 3.5, z), 0.09 * pole_scale(detailed), 7.0, segments=6 if detailed else 3, caps=False)
+        # the plain version's arm leaves out its two small ends
+        ends = ("+x", "-x") if axis == "x" else ("+z", "-z")
+        m.box(((x + ax) / 2, KERB + 7.0, (z + az) / 2), (abs(ax - x) + 0.1, 0.1, abs(az - z) + 0.1),
+              faces="all" if detailed else tuple(f for f in ("+x", "-x", "+y", "-y", "+z", "-z") if f not in ends))
+        chunks.mesh(ax, az, "LampGlow", band).box((ax, KERB + 6.9, az), (0.5, 0.12, 0.5))
     colliders.add("Lamps", "Default", (x, KERB + 3.5, z), (0.25, 7.0, 0.25))
 
 
@@ -272,17 +287,22 @@ def traffic_lights():
         for j, z in enumerate(RZ):
             for sx, sz in ((1, 1), (-1, -1)):
                 px, pz = x + sx * (HALF + 0.7), z + sz * (HALF + 0.7)
-                metal = chunks.mesh(px, pz, "Metal")
-                metal.cylinder((px, KERB + 2.4, pz), 0.1, 4.8, segments=6, caps=False)
-                # one head faces along x, one along z; the lit colour alternates so the two roads differ
-                for axis, green in (("x", (i + j) % 2 == 0), ("z", (i + j) % 2 == 1)):
-                    hx, hz = (px, pz - sz * 0.35) if axis == "x" else (px - sx * 0.35, pz)
-                    chunks.mesh(hx, hz, "SignalBox").box((hx, KERB + 4.3, hz), (0.32, 0.95, 0.32))
-                    face = (sx * 0.17, 0) if axis == "x" else (0, sz * 0.17)
-                    for k, lamp in enumerate(("LampRed", "LampOff", "LampGreen")):
-                        mat = lamp if (lamp == "LampRed") != green else "LampOff"
-                        ly = KERB + 4.6 - k * 0.3
-                        chunks.mesh(hx, hz, mat).box((hx + face[0], ly, hz + face[1]), (0.22, 0.22, 0.22))
+                for band, detailed in FURNITURE_BANDS:
+                    metal = chunks.mesh(px, pz, "Metal", band)
+                    metal.cylinder((px, KERB + 2.4, pz), 0.1 * pole_scale(detailed), 4.8, segments=6 if detailed else 3,
+                                   caps=False)
+                    # one head faces along x, one along z; the lit colour alternates so the two roads differ
+                    for axis, green in (("x", (i + j) % 2 == 0), ("z", (i + j) % 2 == 1)):
+                        hx, hz = (px, pz - sz * 0.35) if axis == "x" else (px - sx * 0.35, pz)
+                        chunks.mesh(hx, hz, "SignalBox", band).box((hx, KERB + 4.3, hz), (0.32, 0.95, 0.32))
+                        face = (sx * 0.17, 0) if axis == "x" else (0, sz * 0.17)
+                        # the plain version leaves out the lamps' back, inside the head, and their top and bottom
+                        front = ("+x" if sx > 0 else "-x", "+z", "-z") if axis == "x" else ("+z" if sz > 0 else "-z", "+x", "-x")
+                        for k, lamp in enumerate(("LampRed", "LampOff", "LampGreen")):
+                            mat = lamp if (lamp == "LampRed") != green else "LampOff"
+                            ly = KERB + 4.6 - k * 0.3
+                            chunks.mesh(hx, hz, mat, band).box((hx + face[0], ly, hz + face[1]), (0.22, 0.22, 0.22),
+                                                               faces="all" if detailed else front)
                 colliders.add("Lamps", "Default", (px, KERB + 2.4, pz), (0.25, 4.8, 0.25))
 
 
