@@ -288,7 +288,7 @@ struct SceneFile {
     bool read = false;
     std::string text;
     std::vector<std::string_view> rootTexts;  // into text
-    std::vector<json> roots;                  // parsed so far, in order
+    std::vector<json> roots;                  // parsed so far, in order; null again once built
     std::vector<int> rootCosts;
     std::set<std::string> seen;  // resources charged to the roots parsed so far
 };
@@ -367,22 +367,32 @@ SceneSource SceneFromFile(const std::string& resourcePath) {
         }
         return *file;
     };
+    auto parse = [resourcePath](std::string_view text) {
+        try {
+            return json::parse(text);
+        } catch (const json::exception& e) {
+            throw Error("malformed asset " + resourcePath + ": " + e.what());
+        }
+    };
     // Parses the roots up to i, in order, so each resource is charged to the first root that uses it.
-    auto parsed = [read, resourcePath](size_t i) -> SceneFile& {
+    auto parsed = [read, parse](size_t i) -> SceneFile& {
         SceneFile& f = read();
         while (f.roots.size() <= i) {
             const std::string_view text = f.rootTexts.at(f.roots.size());
-            try {
-                f.roots.push_back(json::parse(text));
-            } catch (const json::exception& e) {
-                throw Error("malformed asset " + resourcePath + ": " + e.what());
-            }
+            f.roots.push_back(parse(text));
             f.rootCosts.push_back(countCost(f.roots.back(), f.seen) + static_cast<int>(text.size() / kParseBytesPerUnit));
         }
         return f;
     };
     s.stepCount = [read]() -> size_t { return read().rootTexts.size(); };
-    s.buildStep = [parsed, resourcePath](size_t i, Scene&) { InstantiateJson(parsed(i).roots[i], nullptr, resourcePath); };
+    // A built root's parsed tree is let go, and parsed again from its text if the scene loads again: the
+    // city's trees would hold several megabytes for the whole game.
+    s.buildStep = [parsed, parse, resourcePath](size_t i, Scene&) {
+        SceneFile& f = parsed(i);
+        const json root = f.roots[i].is_null() ? parse(f.rootTexts[i]) : std::move(f.roots[i]);
+        f.roots[i] = nullptr;
+        InstantiateJson(root, nullptr, resourcePath);
+    };
     s.stepCost = [parsed](size_t i) { return parsed(i).rootCosts[i]; };
     // The load counts the steps first, which reads the file: its size is known by then.
     s.startCost = [read] { return static_cast<int>((read().text.size() + kReadBytesPerUnit - 1) / kReadBytesPerUnit); };

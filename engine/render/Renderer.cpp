@@ -48,7 +48,7 @@ Renderer::~Renderer() {
     if (sceneColor_) glDeleteRenderbuffers(1, &sceneColor_);
     if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
     if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
-    if (fragmentQueries_[0]) glDeleteQueries(3, fragmentQueries_);
+    if (queries_[0]) glDeleteQueries(kQueries, queries_);
 }
 
 uint32_t Renderer::sceneTarget(int width, int height) {
@@ -69,6 +69,19 @@ uint32_t Renderer::sceneTarget(int width, int height) {
     sceneH_ = height;
     return sceneFbo_;
 }
+
+namespace {
+// The 3D view's counts in a measured frame: the queries' targets and the stats they fill.
+struct SceneCount {
+    GLenum target;
+    long long Renderer::Stats::*into;
+};
+constexpr SceneCount kSceneCounts[] = {{GL_FRAGMENT_SHADER_INVOCATIONS_ARB, &Renderer::Stats::sceneFragments},
+                                       {GL_SAMPLES_PASSED, &Renderer::Stats::sceneShaded},
+                                       {GL_VERTEX_SHADER_INVOCATIONS_ARB, &Renderer::Stats::sceneVertices},
+                                       {GL_CLIPPING_INPUT_PRIMITIVES_ARB, &Renderer::Stats::sceneTriangles},
+                                       {GL_CLIPPING_OUTPUT_PRIMITIVES_ARB, &Renderer::Stats::sceneTrianglesKept}};
+}  // namespace
 
 void Renderer::RenderFrame(int width, int height) {
     stats_ = {};
@@ -97,14 +110,10 @@ void Renderer::RenderFrame(int width, int height) {
     Camera* pictured = nullptr;
     const int picture = windowPicture(ui, width, height, pictured);
     const bool count = countFragments_ && epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query");
-    if (count && !fragmentQueries_[0]) glGenQueries(6, fragmentQueries_);
-    if (count) {
-        glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQueries_[0]);
-        glBeginQuery(GL_SAMPLES_PASSED, fragmentQueries_[2]);
-        glBeginQuery(GL_VERTEX_SHADER_INVOCATIONS_ARB, fragmentQueries_[3]);
-        glBeginQuery(GL_CLIPPING_INPUT_PRIMITIVES_ARB, fragmentQueries_[4]);
-        glBeginQuery(GL_CLIPPING_OUTPUT_PRIMITIVES_ARB, fragmentQueries_[5]);
-    }
+    static_assert(std::size(kSceneCounts) + 1 == kQueries, "a query for each of the 3D view's counts and the UI's");
+    if (count && !queries_[0]) glGenQueries(kQueries, queries_);
+    if (count)
+        for (size_t i = 0; i < std::size(kSceneCounts); ++i) glBeginQuery(kSceneCounts[i].target, queries_[i]);
     // Where no camera draws, the window shows black rather than an old frame.
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, viewW, viewH);
@@ -129,31 +138,21 @@ void Renderer::RenderFrame(int width, int height) {
         glBlitFramebuffer(0, 0, viewW, viewH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    constexpr size_t uiQuery = std::size(kSceneCounts);
     if (count) {
-        glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
-        glEndQuery(GL_SAMPLES_PASSED);
-        glEndQuery(GL_VERTEX_SHADER_INVOCATIONS_ARB);
-        glEndQuery(GL_CLIPPING_INPUT_PRIMITIVES_ARB);
-        glEndQuery(GL_CLIPPING_OUTPUT_PRIMITIVES_ARB);
-        glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQueries_[1]);
+        for (const SceneCount& c : kSceneCounts) glEndQuery(c.target);
+        glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, queries_[uiQuery]);
     }
     stats_.drawCalls += sprites_.DrawUi(ui, static_cast<size_t>(picture + 1), width, height, cache_);
     if (count) {
         glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
-        GLuint64 scene = 0, ui = 0, shaded = 0;
-        glGetQueryObjectui64v(fragmentQueries_[0], GL_QUERY_RESULT, &scene);
-        glGetQueryObjectui64v(fragmentQueries_[1], GL_QUERY_RESULT, &ui);
-        glGetQueryObjectui64v(fragmentQueries_[2], GL_QUERY_RESULT, &shaded);
-        stats_.sceneFragments = static_cast<long long>(scene);
-        stats_.uiFragments = static_cast<long long>(ui);
-        stats_.sceneShaded = static_cast<long long>(shaded);
-        GLuint64 vertices = 0, triangles = 0, kept = 0;
-        glGetQueryObjectui64v(fragmentQueries_[3], GL_QUERY_RESULT, &vertices);
-        glGetQueryObjectui64v(fragmentQueries_[4], GL_QUERY_RESULT, &triangles);
-        glGetQueryObjectui64v(fragmentQueries_[5], GL_QUERY_RESULT, &kept);
-        stats_.sceneVertices = static_cast<long long>(vertices);
-        stats_.sceneTriangles = static_cast<long long>(triangles);
-        stats_.sceneTrianglesKept = static_cast<long long>(kept);
+        auto result = [&](size_t i) {
+            GLuint64 n = 0;
+            glGetQueryObjectui64v(queries_[i], GL_QUERY_RESULT, &n);
+            return static_cast<long long>(n);
+        };
+        for (size_t i = 0; i < uiQuery; ++i) stats_.*kSceneCounts[i].into = result(i);
+        stats_.uiFragments = result(uiQuery);
     }
 }
 

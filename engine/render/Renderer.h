@@ -94,7 +94,9 @@ private:
     // Indices drawn between flushes of the software rasteriser (see drawList).
     static constexpr uint32_t kFlushIndices = 24000;
     uint32_t unflushedIndices_ = 0;
-    uint32_t fragmentQueries_[6] = {};  // the scene's and the UI's fragments, the scene's passed samples, vertices, triangles
+    // The 3D view's counts (its fragments, passed samples, vertices, triangles in and kept), then the UI's fragments.
+    static constexpr int kQueries = 6;
+    uint32_t queries_[kQueries] = {};
     struct SurfaceUniforms {
         int model, normalMat, viewProj, color, tex, tiling, lit, emission, sunDir, sunColor, ambient, cameraPos, fogMode,
             fogColor, fogParams, offset;

@@ -130,6 +130,13 @@ TEST_F(PrefabTest, SceneFileRootsAreSplitOutsideStringsAndParsedOneByOne) {
     ASSERT_NE(a, nullptr);
     EXPECT_NE(a->Find("roots"), nullptr);
     EXPECT_NE(SceneManagerEngine::activeScene()->FindRoot("C,D"), nullptr);
+    // A built root's parsed tree is let go; building the scene again parses it again from the file's text.
+    for (size_t i = 0; i < 3; ++i) src.buildStep(i, scene);
+    const Scene& built = *SceneManagerEngine::activeScene();
+    EXPECT_EQ(built.rootCount(), 6u);
+    int named = 0;
+    for (size_t i = 0; i < built.rootCount(); ++i) named += built.root(i)->name() == "A]\"{" && built.root(i)->Find("roots") ? 1 : 0;
+    EXPECT_EQ(named, 2) << "the second build is whole too";
 
     write("P/NoRoots", R"({"name": "Empty", "roots": []})");
     EXPECT_EQ(SceneFromFile("P/NoRoots").stepCount(), 0u);
