@@ -1,6 +1,7 @@
 // Mesh.cpp -- procedural primitives, normals, bounds and the JSON / resource forms of meshes.
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -86,7 +87,7 @@ std::shared_ptr<Mesh> customMesh(const nlohmann::json& j, const std::string& whe
             m->submeshes.push_back({r[0].get<uint32_t>(), r[1].get<uint32_t>()});
         }
     }
-    if (m->uvs.empty()) m->uvs.assign(m->positions.size(), Vec2{});
+    m->DropZeroUvs();
     if (m->normals.empty()) m->RecalculateNormals();
     m->MarkChanged();
     return m;
@@ -155,6 +156,13 @@ void Mesh::recalculateBounds() {
     }
     bounds_.min = bounds_.max = positions[0];
     for (const Vec3& p : positions) bounds_.Encapsulate(p);
+}
+
+void Mesh::DropZeroUvs() {
+    if (std::all_of(uvs.begin(), uvs.end(), [](const Vec2& uv) { return uv.x == 0 && uv.y == 0; })) {
+        uvs.clear();
+        uvs.shrink_to_fit();
+    }
 }
 
 void Mesh::RecalculateNormals() {

@@ -34,6 +34,7 @@ class Mesh {
 public:
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
+    // Empty is (0, 0) at every vertex: a mesh that reads no texture keeps none.
     std::vector<Vec2> uvs;
     // Multiplies the material's colour (rgb), and light added to the material's emission; empty is white,
     // and none. Merged static geometry keeps the colours and emissions of the materials it was merged from here.
@@ -51,6 +52,8 @@ public:
     void MarkChanged();
     // Smooth normals from the triangles (area weighted); for dented or custom meshes without normals.
     void RecalculateNormals();
+    // Lets go of uvs that are (0, 0) at every vertex, which is what an empty list reads as.
+    void DropZeroUvs();
     size_t vertexCount() const { return positions.size(); }
     size_t subMeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
     SubMesh subMesh(size_t i) const;

@@ -75,6 +75,7 @@ std::shared_ptr<Mesh> Read(std::span<const uint8_t> bytes, const std::string& wh
             throw Error(where + ": mesh submesh [" + std::to_string(s.firstIndex) + ", " + std::to_string(s.indexCount) +
                         "] is not a range of its indices");
     }
+    m->DropZeroUvs();
     m->MarkChanged();
     return m;
 }

@@ -161,6 +161,9 @@ class Chunks:
                 merged.idx += [i + base for i in m.idx]
                 submeshes.append([start, len(m.idx)])
                 materials.append("City/Materials/" + name)
+            if not any("texture" in MATERIALS[n] for n in mats if not mats[n].empty()):
+                # nothing here reads a texture: zero uvs, which the game keeps none of
+                merged.uv = [(0, 0)] * len(merged.uv)
             suffix = "_" + band if band else ""
             rel = "City/Mesh/Chunk_%d_%d%s" % (cx, cz, suffix)
             merged.write(rel, submeshes)

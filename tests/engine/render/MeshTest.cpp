@@ -70,7 +70,16 @@ TEST_F(MeshTest, DescriptionsAndTheirErrors) {
     EXPECT_EQ(tri->subMesh(1).firstIndex, 3u);
     EXPECT_EQ(tri->subMesh(5).firstIndex, 3u);  // beyond the list: the last
     EXPECT_NEAR(tri->normals[0].z, -1, 1e-5f);  // computed from the clockwise winding
-    EXPECT_EQ(tri->uvs.size(), 4u);
+    EXPECT_TRUE(tri->uvs.empty()) << "no uvs given: none kept, which reads as (0, 0)";
+    struct {
+        const char* uvs;
+        size_t kept;
+    } uvCases[] = {{"0,0, 0,0, 0,0, 0,0", 0}, {"0,0, 0,1, 0,0, 0,0", 4}};
+    for (const auto& c : uvCases) {
+        auto withUvs = Mesh::FromJson(json::parse(std::string(R"({"shape":"custom","positions":[0,0,0, 0,1,0, 1,0,0, 2,0,0],
+                        "indices":[0,1,2, 2,1,3], "uvs":[)") + c.uvs + "]}"), "t");
+        EXPECT_EQ(withUvs->uvs.size(), c.kept) << "uvs " << c.uvs;
+    }
 
     const char* bad[] = {
         R"({"shape":"custom","positions":[0,0,0],"indices":[0,0,1]})",          // index past the vertices
