@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "bench/CountedFrame.h"
 #include "bench/CpuClock.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -26,7 +27,6 @@
 #include "engine/platform/DataDir.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SdlWindowBackend.h"
 #include "game/flow/GameBoot.h"
 #include "game/flow/SceneNames.h"
@@ -134,18 +134,10 @@ void BM_DriveRendered(benchmark::State& state) {
         while (!script->finished()) {
             if (shot && frames.size() == 600 && !counted && !Application::backend().Screenshot(shot, error))
                 return state.SkipWithError(("screenshot: " + error).c_str());
-            // The frame 10 s into the drive is counted apart, untimed: its fragments per window pixel.
+            // The frame 10 s into the drive is counted apart, untimed.
             if (frames.size() == 600 && !counted) {
                 counted = true;
-                renderer.CountFragments(true);
-                Application::Frame(1.0f / 60.0f);
-                renderer.CountFragments(false);
-                const auto& st = renderer.stats();
-                const double pixels = static_cast<double>(Screen::width()) * Screen::height();
-                state.counters["scene_fragments_per_pixel"] = static_cast<double>(st.sceneFragments) / pixels;
-                state.counters["scene_shaded_per_pixel"] = static_cast<double>(st.sceneShaded) / pixels;
-                state.counters["ui_fragments_per_pixel"] = static_cast<double>(st.uiFragments) / pixels;
-                state.counters["scene_triangles"] = static_cast<double>(st.sceneTriangles);
+                CountedFrame(state, renderer);
                 continue;
             }
             const auto t0 = Clock::now();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/CountedFrame.h"
 #include "bench/CpuClock.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -23,7 +24,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SdlWindowBackend.h"
 #include "game/core/GameLayers.h"
 #include "game/flow/GameBoot.h"
@@ -88,23 +88,14 @@ void measure(benchmark::State& state, SdlWindowBackend& w, int warmUpFrames = 30
     state.counters["frame_p90_ms"] = pct(frame, 0.9);
     state.counters["render_median_ms"] = pct(draw, 0.5);
     state.counters["present_median_ms"] = pct(present, 0.5);
-    // One more frame, untimed, counts the fragments shaded (per pixel of the window: the overdraw), and
-    // RD_BENCH_SHOT=file.png keeps a picture of it.
-    w.renderer().CountFragments(true);
+    // RD_BENCH_SHOT=file.png keeps a picture of the last measured frame; one more frame then counts the
+    // fragments (per pixel of the window: the overdraw) and triangles.
     if (const char* shot = std::getenv("RD_BENCH_SHOT")) {
         std::string why;
         if (!w.Screenshot(shot, why)) state.SkipWithError(("screenshot: " + why).c_str());
     }
-    Application::Frame(1.0f / 60.0f);
-    w.renderer().CountFragments(false);
+    CountedFrame(state, w.renderer());
     const auto& st = w.renderer().stats();
-    const double pixels = static_cast<double>(Screen::width()) * Screen::height();
-    state.counters["scene_fragments_per_pixel"] = static_cast<double>(st.sceneFragments) / pixels;
-    state.counters["scene_shaded_per_pixel"] = static_cast<double>(st.sceneShaded) / pixels;
-    state.counters["ui_fragments_per_pixel"] = static_cast<double>(st.uiFragments) / pixels;
-    state.counters["scene_vertices"] = static_cast<double>(st.sceneVertices);
-    state.counters["scene_triangles"] = static_cast<double>(st.sceneTriangles);
-    state.counters["scene_triangles_kept"] = static_cast<double>(st.sceneTrianglesKept);
     state.counters["cameras"] = st.cameras;
     state.counters["draw_calls"] = st.drawCalls;
     state.counters["static_batches"] = st.staticBatchesDrawn;

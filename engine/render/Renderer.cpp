@@ -314,6 +314,10 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj, float pixelsHigh
         float d = Vec3::Distance(world.center(), eye);
         (mat->transparent ? transparent_ : opaque_).push_back({mesh, mat, model, sub, d});
     };
+    // Draw ranges measure in the reference view's metres, an affine function of the distance (constant when
+    // orthographic): worked out once a camera rather than a cell.
+    const float rangeAt0 = cam.DrawRangeDistance(0, pixelsHigh), rangePerMetre = cam.DrawRangeDistance(1, pixelsHigh) - rangeAt0;
+    auto rangeDistance = [&](const Vec3& p) { return rangeAt0 + rangePerMetre * Vec3::Distance(p, eye); };
     // The buildings in view first, into a small depth buffer: what lies wholly behind them is not sent.
     occlusion_.Begin(viewProj);
     for (const Occluder* o : ActiveSet<Occluder>::items()) {
@@ -346,8 +350,8 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj, float pixelsHigh
         StaticBatches::ForEachRange(
             *b, merge,
             [&](const StaticBatches::Cell& c) {
-                const bool seen =
-                    b->InDrawRange(cam.DrawRangeDistance(Vec3::Distance(c.centre, eye), pixelsHigh)) && frustum.Intersects(c.bounds) && !outOfReach(c.bounds, reach) && !hidden(c.bounds);
+                const bool seen = b->InDrawRange(rangeDistance(c.centre)) && frustum.Intersects(c.bounds) &&
+                                  !outOfReach(c.bounds, reach) && !hidden(c.bounds);
                 if (!seen) ++stats_.culled;
                 return seen;
             },
@@ -364,7 +368,7 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj, float pixelsHigh
         Bounds world = Frustum::Transform(mesh->bounds(), model);
         // Small things (street furniture, pick-ups) are a few pixels far off: dropped sooner.
         const bool small = world.extents().SqrLength() < kSmallRadius * kSmallRadius;
-        if (!r->InDrawRange(cam.DrawRangeDistance(Vec3::Distance(world.center(), eye), pixelsHigh)) || !frustum.Intersects(world) ||
+        if (!r->InDrawRange(rangeDistance(world.center())) || !frustum.Intersects(world) ||
             outOfReach(world, small ? std::min(reach, kSmallReach) : reach) || hidden(world)) {
             ++stats_.culled;
             continue;
