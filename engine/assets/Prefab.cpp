@@ -1,7 +1,9 @@
 // Prefab.cpp -- builds node trees from JSON, reads component fields, and loads prefab and scene files.
 #include "engine/assets/PrefabJson.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 #include <string_view>
@@ -31,7 +33,8 @@ std::map<std::string, Entry>& registry() {
 }
 
 float num(const json& v, const char* key) {
-    if (!v.is_number()) fieldError(key, v, "a number");
+    // Out of a float's range the conversion is undefined: such a number is as wrong as a text.
+    if (!v.is_number() || !(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max())) fieldError(key, v, "a number");
     return v.get<float>();
 }
 
@@ -119,8 +122,10 @@ void FieldReader::Get(const char* key, float& v) const {
 }
 void FieldReader::Get(const char* key, int& v) const {
     if (!Has(key)) return;
-    if (!j_[key].is_number()) fieldError(key, j_[key], "an integer");
-    v = j_[key].get<int>();
+    const nlohmann::json& n = j_[key];
+    if (!n.is_number() || !(n.get<double>() >= std::numeric_limits<int>::min() && n.get<double>() <= std::numeric_limits<int>::max()))
+        fieldError(key, n, "an integer");
+    v = n.get<int>();
 }
 void FieldReader::Get(const char* key, bool& v) const {
     if (!Has(key)) return;

@@ -175,7 +175,11 @@ void ParticleSystem::Deserialize(const FieldReader& r) {
         bursts.clear();
         for (const auto& b : r.json()["bursts"]) {
             if (!b.is_object()) throw Error("ParticleSystem: a burst is { \"time\": t, \"count\": n }");
-            bursts.push_back({b.value("time", 0.0f), b.value("count", 0)});
+            Burst burst;
+            FieldReader br(b, nullptr);
+            br.Get("time", burst.time);
+            br.Get("count", burst.count);
+            bursts.push_back(burst);
         }
         std::sort(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
     }
