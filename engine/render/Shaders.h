@@ -5,10 +5,9 @@ namespace engine::Shaders {
 
 // Lighting and fog per vertex: the sun is directional, so flat faces light exactly as per pixel, and the
 // software rasteriser's time goes to pixels. The vertex folds colour, light and fog into one factor and one
-// term, so a pixel is its texel times the one plus the other; with no texture, the two are one colour, and
-// the fewer values a triangle carries, the less it costs to set up and fill. Built in variants (a line of
-// #defines after the version): TEXTURED samples the main texture, DOUBLE_SIDED lights the back face apart;
-// the others do neither, as the rasteriser runs both sides of a branch.
+// term, so a pixel is its texel times the one plus the other. Built in variants (a line of #defines after
+// the version): TEXTURED samples the main texture, DOUBLE_SIDED lights the back face apart; the others do
+// neither, as the rasteriser runs both sides of a branch.
 inline constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -33,14 +32,17 @@ uniform vec3 uFogParams;   // start, end, density
 uniform vec3 uFogColor;
 #if TEXTURED
 out vec2 vUv;
-out vec3 vTerm;            // emission through the fog, plus the fog's colour
 #endif
-out vec3 vFactor;          // colour times light times fog clearness, the face seen from its front (plus the term
-#if DOUBLE_SIDED           // when there is no texture)
+out vec3 vFactor;          // colour times light times fog clearness, the face seen from its front
+#if DOUBLE_SIDED
 out vec3 vFactorBack;      // and from its back
 #endif
+out vec3 vTerm;            // emission through the fog, plus the fog's colour
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
+#if TEXTURED
+    vUv = aUv * uTiling + uOffset;
+#endif
     float d = length(w.xyz - uCameraPos);
     float clear = uFogMode == 0 ? 1.0
                 : uFogMode == 1 ? clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.001), 0.0, 1.0)
@@ -48,17 +50,12 @@ void main() {
     float sun = uLit != 0 ? dot(normalize(uNormalMat * aNormal), -uSunDir) : 0.0;
     vec3 front = uLit != 0 ? uAmbient + uSunColor * max(sun, 0.0) : vec3(1.0);
     vec3 color = uColor.rgb * aTint;
-    vec3 term = (uEmission + aEmission) * clear + uFogColor * (1.0 - clear);
-#if TEXTURED
-    vUv = aUv * uTiling + uOffset;
-    vTerm = term;
-    term = vec3(0.0);
-#endif
-    vFactor = color * front * clear + term;
+    vFactor = color * front * clear;
 #if DOUBLE_SIDED
     vec3 back = uLit != 0 ? uAmbient + uSunColor * max(-sun, 0.0) : vec3(1.0);
-    vFactorBack = color * back * clear + term;
+    vFactorBack = color * back * clear;
 #endif
+    vTerm = (uEmission + aEmission) * clear + uFogColor * (1.0 - clear);
     gl_Position = uViewProj * w;
 }
 )";
@@ -66,13 +63,13 @@ void main() {
 inline constexpr const char* kSurfaceFragment = R"(
 #if TEXTURED
 in vec2 vUv;
-in vec3 vTerm;
 uniform sampler2D uTex;
 #endif
 in vec3 vFactor;
 #if DOUBLE_SIDED
 in vec3 vFactorBack;
 #endif
+in vec3 vTerm;
 uniform vec4 uColor;
 out vec4 oColor;
 void main() {
@@ -85,7 +82,7 @@ void main() {
     vec4 t = texture(uTex, vUv);
     oColor = vec4(t.rgb * factor + vTerm, t.a * uColor.a);
 #else
-    oColor = vec4(factor, uColor.a);
+    oColor = vec4(factor + vTerm, uColor.a);
 #endif
 }
 )";
