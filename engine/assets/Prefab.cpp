@@ -17,6 +17,8 @@
 
 namespace engine {
 
+bool HoldsFloat(const nlohmann::json& v) { return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max(); }
+
 using nlohmann::json;
 
 namespace {
@@ -33,8 +35,7 @@ std::map<std::string, Entry>& registry() {
 }
 
 float num(const json& v, const char* key) {
-    // Out of a float's range the conversion is undefined: such a number is as wrong as a text.
-    if (!v.is_number() || !(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max())) fieldError(key, v, "a number");
+    if (!HoldsFloat(v)) fieldError(key, v, "a number");
     return v.get<float>();
 }
 

@@ -15,6 +15,10 @@ namespace engine {
 //     "components": [ { "type": "BoxCollider", "size": [1,1,1], ... } ],
 //     "children": [ ... ],
 //     "prefab": "Other/Prefab"  (instead of a body: a copy of that prefab; name/transform/active override) }
+// A number that a float holds: beyond a float's range the conversion is undefined, so such a number is as
+// wrong in a field as a text.
+bool HoldsFloat(const nlohmann::json& v);
+
 struct Prefab {
     std::string path;
     nlohmann::json root;

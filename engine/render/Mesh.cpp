@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/PrefabJson.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -29,14 +30,14 @@ void addFace(Mesh& m, const Vec3& c, const Vec3& n, const Vec3& v, float halfU, 
 
 float numberAt(const nlohmann::json& j, const char* key, float def, const std::string& where) {
     if (!j.contains(key)) return def;
-    if (!j[key].is_number()) throw Error(where + ": mesh field '" + key + "' must be a number");
+    if (!HoldsFloat(j[key])) throw Error(where + ": mesh field '" + key + "' must be a number");
     return j[key].get<float>();
 }
 
 Vec2 vec2At(const nlohmann::json& j, const char* key, Vec2 def, const std::string& where) {
     if (!j.contains(key)) return def;
     const auto& a = j[key];
-    if (!a.is_array() || a.size() != 2 || !a[0].is_number() || !a[1].is_number())
+    if (!a.is_array() || a.size() != 2 || !HoldsFloat(a[0]) || !HoldsFloat(a[1]))
         throw Error(where + ": mesh field '" + key + "' must be [w, h]");
     return {a[0].get<float>(), a[1].get<float>()};
 }
@@ -51,7 +52,7 @@ std::vector<T> flatList(const nlohmann::json& j, const char* key, size_t stride,
     for (size_t i = 0; i < a.size(); i += stride) {
         float f[3] = {};
         for (size_t k = 0; k < stride; ++k) {
-            if (!a[i + k].is_number()) throw Error(where + ": mesh field '" + key + "' holds a non-number");
+            if (!HoldsFloat(a[i + k])) throw Error(where + ": mesh field '" + key + "' holds a non-number");
             f[k] = a[i + k].get<float>();
         }
         if constexpr (std::is_same_v<T, Vec3>) out.push_back({f[0], f[1], f[2]});

@@ -4,10 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
-#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabJson.h"
 #include "engine/core/Error.h"
 #include "engine/core/Node.h"
 
@@ -29,9 +27,7 @@ void Occluder::Deserialize(const FieldReader& r) {
     std::vector<Bounds> read;
     read.reserve(list.size());
     for (const auto& b : list) {
-        // A number beyond a float's range would not convert: it is refused like a text.
-        auto isFloat = [](const auto& v) { return v.is_number() && std::fabs(v.template get<double>()) <= std::numeric_limits<float>::max(); };
-        if (!b.is_array() || b.size() != 6 || !std::all_of(b.begin(), b.end(), isFloat))
+        if (!b.is_array() || b.size() != 6 || !std::all_of(b.begin(), b.end(), HoldsFloat))
             throw Error(where + ": each box must be [cx, cy, cz, sx, sy, sz]");
         const Vec3 centre{b[0].get<float>(), b[1].get<float>(), b[2].get<float>()};
         const Vec3 half{b[3].get<float>() / 2, b[4].get<float>() / 2, b[5].get<float>() / 2};

@@ -14,8 +14,11 @@ constexpr float kGravity = 9.81f;
 
 Vec2 rangeField(const FieldReader& r, const char* key, Vec2 v) {
     if (!r.Has(key)) return v;
-    const auto& j = r.json()[key];
-    if (j.is_number()) return {j.get<float>(), j.get<float>()};
+    if (r.json()[key].is_number()) {
+        float f = 0;
+        r.Get(key, f);
+        return {f, f};
+    }
     std::vector<float> f;
     r.Get(key, f);
     if (f.size() != 2) throw Error(std::string("ParticleSystem: \"") + key + "\" must be a number or [min, max]");

@@ -75,6 +75,7 @@ TEST_F(PrefabTest, MalformedContentIsAnErrorNamingTheFileAndTheCulprit) {
         // numbers beyond what the field's type holds, whose conversion would be undefined
         {R"({"name": "X", "components": [{"type": "TestPointer", "speed": 1e300}]})", "speed"},
         {R"({"name": "X", "components": [{"type": "ParticleSystem", "bursts": [{"time": 0, "count": 5e95}]}]})", "count"},
+        {R"({"name": "X", "components": [{"type": "ParticleSystem", "startSpeed": -1e300}]})", "startSpeed"},
         {R"({"name": "X", "components": [{"type": "TestPointer", "target": "Nope"}]})", "Nope"},
         {R"({"name": "X", "layer": "Sky"})", "Sky"},
         {R"({"name": "X", "layer": 32})", "32"},

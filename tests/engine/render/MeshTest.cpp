@@ -84,6 +84,7 @@ TEST_F(MeshTest, DescriptionsAndTheirErrors) {
     const char* bad[] = {
         R"({"shape":"custom","positions":[0,0,0],"indices":[0,0,1]})",          // index past the vertices
         R"({"shape":"custom","positions":[0,0,0, 1,0],"indices":[]})",          // not triples
+        R"({"shape":"custom","positions":[0,0,1e300],"indices":[0,0,0]})",     // beyond a float
         R"({"shape":"custom","positions":[0,0,0],"indices":[0,0,0],"normals":[0,1,0, 0,1,0]})",
         R"({"shape":"custom","positions":[0,0,0],"indices":[0,0,0],"submeshes":[[0,6]]})",
         R"({"shape":"pyramid"})",
