@@ -39,6 +39,11 @@ public:
     // counted from its last picture, and at once into a target it has not drawn into yet.
     int renderInterval = 1;
 
+    // Whether its clear leaves every pixel opaque (the sky, or a solid colour of full alpha): its picture hides
+    // what lies under it.
+    bool ClearsOpaque() const {
+        return clearFlags == ClearFlags::Skybox || (clearFlags == ClearFlags::SolidColor && backgroundColor.a >= 1);
+    }
     // Pixel size of what the camera draws into (its target texture, else the screen) times its rect.
     Rect pixelRect() const;
     float aspect() const;

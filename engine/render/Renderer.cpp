@@ -109,6 +109,7 @@ void Renderer::RenderFrame(int width, int height) {
     const UiDrawList& ui = UiDrawList::Frame();
     Camera* pictured = nullptr;
     const int picture = windowPicture(ui, width, height, pictured);
+    gatherUiCovers(ui, picture, width, height, viewW, viewH);
     const bool count = countFragments_ && epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query");
     static_assert(std::size(kSceneCounts) + 1 == kQueries, "a query for each of the 3D view's counts and the UI's");
     if (count && !queries_[0]) glGenQueries(kQueries, queries_);
@@ -166,9 +167,7 @@ int Renderer::windowPicture(const UiDrawList& ui, int width, int height, Camera*
         const auto cam = std::find_if(cameras_.begin(), cameras_.end(), [&](const Camera* c) {
             const Rect& r = c->rect;
             const bool whole = r.x <= 0 && r.y <= 0 && r.x + r.width >= 1 && r.y + r.height >= 1;
-            const bool opaque = c->clearFlags == Camera::ClearFlags::Skybox ||
-                                (c->clearFlags == Camera::ClearFlags::SolidColor && c->backgroundColor.a >= 1);
-            return c->targetTexture.get() == b.texture && whole && opaque;
+            return c->targetTexture.get() == b.texture && whole && c->ClearsOpaque();
         });
         if (cam == cameras_.end()) continue;
         // Two triangles, each vertex white at a corner of the window with the same corner of the picture, and
@@ -212,6 +211,8 @@ void Renderer::drawCamera(Camera& cam, bool intoWindow, uint32_t windowFramebuff
     const Mat4 view = cam.worldToCameraMatrix();
     const Mat4 viewProj = cam.projectionMatrix() * view;
     clear(cam);
+    const bool intoTarget = cam.targetTexture && !intoWindow;
+    if (!intoTarget && cam.clearFlags != Camera::ClearFlags::Nothing) coverUi(x, y, w, h);
     collect(cam, viewProj, static_cast<float>(h));
     setFrameUniforms(cam, viewProj);
 
@@ -232,6 +233,43 @@ void Renderer::drawCamera(Camera& cam, bool intoWindow, uint32_t windowFramebuff
     stats_.drawCalls += sprites_.DrawParticles(cam, view, viewProj, cache_);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::gatherUiCovers(const UiDrawList& ui, int picture, int width, int height, int viewW, int viewH) {
+    uiCovers_.clear();
+    if (width <= 0 || height <= 0) return;
+    const float sx = static_cast<float>(viewW) / static_cast<float>(width), sy = static_cast<float>(viewH) / static_cast<float>(height);
+    // Scaled up to the window, a scene pixel is blended into its neighbours: one more is left at each edge.
+    const float margin = viewW != width || viewH != height ? 1.0f : 0.0f;
+    // Each rect costs a draw of its own: small ones save less than that.
+    constexpr int kMinPixels = 32 * 32;
+    for (const UiCover& c : ui.covers) {
+        if (static_cast<int>(c.batch) <= picture) continue;
+        if (c.picture && std::none_of(cameras_.begin(), cameras_.end(), [&](const Camera* cam) {
+                return cam->targetTexture.get() == c.picture && cam->ClearsOpaque();
+            }))
+            continue;
+        // Only the pixels whose centres lie inside the quad, not on its edge: the rect rounded inwards.
+        const float x0 = std::max(std::floor(c.rect.x * sx - 0.5f) + 1 + margin, 0.0f);
+        const float y0 = std::max(std::floor(c.rect.y * sy - 0.5f) + 1 + margin, 0.0f);
+        const float x1 = std::min(std::ceil((c.rect.x + c.rect.width) * sx - 0.5f) - margin, static_cast<float>(viewW));
+        const float y1 = std::min(std::ceil((c.rect.y + c.rect.height) * sy - 0.5f) - margin, static_cast<float>(viewH));
+        if (!(x1 > x0 && y1 > y0) || (x1 - x0) * (y1 - y0) < kMinPixels) continue;
+        uiCovers_.push_back({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)});
+    }
+}
+
+void Renderer::coverUi(int x, int y, int w, int h) {
+    if (uiCovers_.empty()) return;
+    glClearDepth(0);
+    for (const PixelRect& r : uiCovers_) {
+        const int x0 = std::max(r.x, x), y0 = std::max(r.y, y), x1 = std::min(r.x + r.w, x + w), y1 = std::min(r.y + r.h, y + h);
+        if (x1 <= x0 || y1 <= y0) continue;
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepth(1);
+    glScissor(x, y, w, h);
 }
 
 void Renderer::clear(const Camera& cam) {

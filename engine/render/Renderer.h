@@ -73,6 +73,11 @@ private:
     // The offscreen target of a scaled 3D view, as large as the window so a new scale needs no new storage.
     uint32_t sceneTarget(int width, int height);
     void clear(const Camera& cam);
+    // The opaque UI's rects above the window's picture (batch `picture`), in the 3D view's pixels (viewW by viewH
+    // for a window width by height), and their depth set nearest in the window's camera's viewport after its
+    // clear: the depth test turns away every fragment there, which the UI would cover anyway.
+    void gatherUiCovers(const UiDrawList& ui, int picture, int width, int height, int viewW, int viewH);
+    void coverUi(int x, int y, int w, int h);
     void drawSky(const Mat4& viewProj);
     // pixelsHigh: of the picture the camera draws.
     void collect(const Camera& cam, const Mat4& viewProj, float pixelsHigh);
@@ -112,6 +117,10 @@ private:
     int skyInvViewProj_ = -1, skySky_ = -1, skyHorizon_ = -1, skyCorners_ = -1;
     std::vector<Camera*> cameras_;
     std::vector<Draw> opaque_, transparent_;
+    struct PixelRect {
+        int x, y, w, h;
+    };
+    std::vector<PixelRect> uiCovers_;
     Stats stats_;
 };
 

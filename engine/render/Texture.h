@@ -36,10 +36,16 @@ public:
     mutable uint64_t uploadedVersion = 0;  // renderer bookkeeping
     bool filterPoint = false;
     bool repeat = true;
+    // True when every texel that filtering reads for texture coordinates in [uvMin, uvMax] is opaque. A repeating
+    // texture wraps and has mipmaps, so it is asked as a whole.
+    bool OpaqueIn(float u0, float v0, float u1, float v1) const;
 
 private:
     std::vector<uint8_t> pixels_;
     uint64_t version_ = 1;
+    // Counts of the texels not wholly opaque below and left of each corner, built on the first question.
+    mutable std::vector<uint32_t> seeThrough_;
+    mutable uint64_t seeThroughVersion_ = 0;
 };
 
 // A camera's render target; the renderer owns the GPU side.

@@ -35,6 +35,7 @@ public:
     float canvasScale = 1;
 
 private:
+    void noteCover(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax);
     UiDrawList& list_;
     Affine2 m_;
     float alpha_ = 1;

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/platform/BackendFactory.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DynamicResolution.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,6 +18,7 @@
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/UiGeometry.h"
 #include "tests/TestWorld.h"
 
 using namespace engine;
@@ -258,13 +261,58 @@ TEST_F(ScreenshotSmoke, DISABLED_CountsFragmentsAndTheShadedOnes) {
     Step(1);
 }
 
+
+// Opaque UI over the 3D view: the view under it is turned away before it is shaded, and not a pixel around it is
+// lost, with the view at full scale and at the half scale of RD_SMOKE_SCALE stretched to the window. A camera's
+// picture that is see-through covers nothing. Run in a child process under xvfb-run by the test below.
+TEST_F(ScreenshotSmoke, DISABLED_OpaqueUiCoversTheView) {
+    auto* window = OpenWindow();
+    ASSERT_TRUE(window);
+    const float scale = std::getenv("RD_SMOKE_SCALE") ? std::strtof(std::getenv("RD_SMOKE_SCALE"), nullptr) : 1.0f;
+    DynamicResolution::Set(scale);
+    auto* cam = Node::Create("Main Camera")->AddComponent<Camera>();
+    cam->clearFlags = Camera::ClearFlags::SolidColor;
+    cam->backgroundColor = {0, 0, 1, 1};
+    Node* wall = Node::Create("Wall");  // red over the whole view
+    wall->SetPosition({0, 0, 3});
+    wall->SetLocalScale({12, 12, 1});
+    auto* r = wall->AddComponent<MeshRenderer>();
+    r->SetMesh(Mesh::Quad());
+    r->SetMaterial(0, unlit({1, 0, 0, 1}));
+    auto* glass = Node::Create("GlassCam")->AddComponent<Camera>();
+    glass->SetTargetTexture(64, 64);
+    glass->clearFlags = Camera::ClearFlags::SolidColor;
+    glass->backgroundColor = {0, 1, 0, 0.5f};
+    glass->cullingMask = 0;
+    Application::AddSystem(Phase::Render, 150, "smoke ui", [glass] {
+        auto& l = UiDrawList::Frame();
+        l.Clear();
+        UiGeometry g(l);
+        g.SetTransform({}, 1, {});
+        g.SetTexture(nullptr, false);
+        g.AddQuad({600.5f, 330.5f}, {700.5f, 390.5f}, {0, 0}, {1, 1}, {1, 1, 1, 1});
+        g.SetTexture(glass->targetTexture.get(), false);
+        g.AddQuad({450, 330}, {550, 390}, {0, 0}, {1, 1}, {1, 1, 1, 1});
+    });
+    window->renderer().CountFragments(true);
+    Step(3);
+    const double viewPixels = 1280.0 * 720.0 * scale * scale, quad = 100.0 * 60.0 * scale * scale;
+    const auto shaded = static_cast<double>(window->renderer().stats().sceneShaded);
+    EXPECT_LT(shaded, viewPixels - 0.8 * quad) << "the view under the white quad is shaded";
+    EXPECT_GE(shaded, viewPixels - quad) << "more than the white quad's pixels turned away";
+    Shoot();
+    Step(1);
+    DynamicResolution::Set(1);
+}
+
 namespace {
 // Runs one of the window tests above in a child under xvfb-run; the picture it wrote, or null (failing).
-std::shared_ptr<Texture2D> WindowChild(const std::filesystem::path& dir, const char* test) {
+std::shared_ptr<Texture2D> WindowChild(const std::filesystem::path& dir, const char* test,
+                                       const std::string& env = "") {
     auto exe = std::filesystem::read_symlink("/proc/self/exe");
     auto shot = dir / "smoke.png";
     std::filesystem::create_directories(dir);
-    std::string cmd = "RD_SMOKE_SHOT='" + shot.string() + "' xvfb-run -a -s '-screen 0 1280x720x24' '" + exe.string() +
+    std::string cmd = env + " RD_SMOKE_SHOT='" + shot.string() + "' xvfb-run -a -s '-screen 0 1280x720x24' '" + exe.string() +
                       "' --gtest_also_run_disabled_tests --gtest_filter=ScreenshotSmoke." + test +
                       " > '" + (dir / "child.log").string() + "' 2>&1";
     if (std::system(cmd.c_str()) != 0) {
@@ -368,4 +416,30 @@ TEST_F(ScreenshotSmoke, FragmentsAreCountedBeforeTheDepthTestAndTheShadedOnesAft
     auto img = WindowChild(dataDir(), "DISABLED_CountsFragmentsAndTheShadedOnes");
     ASSERT_TRUE(img);
     EXPECT_EQ(at(*img, 640, 360).r, 128) << "the near quad in front";
+}
+
+TEST_F(ScreenshotSmoke, OpaqueUiCoversTheViewAndLosesNothingAroundIt) {
+    if (NoXvfb()) GTEST_SKIP() << "xvfb-run is absent";
+    for (const char* scale : {"1", "0.5"}) {
+        auto img = WindowChild(dataDir(), "DISABLED_OpaqueUiCoversTheView", std::string("RD_SMOKE_SCALE=") + scale);
+        ASSERT_TRUE(img) << "scale " << scale;
+        struct Case {
+            const char* what;
+            int x, y;
+            Px expect;
+        } cases[] = {
+            {"the white quad", 650, 360, {255, 255, 255}},
+            {"left of it", 599, 360, {255, 0, 0}},
+            {"right of it", 701, 360, {255, 0, 0}},
+            {"below it", 650, 329, {255, 0, 0}},
+            {"above it", 650, 391, {255, 0, 0}},
+            {"the see-through picture over the view", 500, 360, {128, 128, 0}},
+        };
+        for (const Case& c : cases) {
+            const Px p = at(*img, c.x, c.y);
+            EXPECT_NEAR(p.r, c.expect.r, 2) << c.what << " at scale " << scale;
+            EXPECT_NEAR(p.g, c.expect.g, 2) << c.what << " at scale " << scale;
+            EXPECT_NEAR(p.b, c.expect.b, 2) << c.what << " at scale " << scale;
+        }
+    }
 }

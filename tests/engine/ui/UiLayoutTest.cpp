@@ -1,8 +1,13 @@
 // UiLayoutTest.cpp -- rect layout under a scaled canvas, raycasts through groups and masks, and the geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "engine/core/Node.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -231,4 +236,61 @@ TEST_F(UiLayoutTest, TextMarkupColoursAndWrapping) {
     t->SetText("one two three four five six");
     t->Populate(geo, {0, 0, 121, 200});
     EXPECT_EQ(t->lineCount(), 1);
+}
+
+// Quads the UI draws opaque are noted as covers of the 3D view; anything the view may show through is not.
+TEST_F(UiLayoutTest, OpaqueQuadsAreNotedAsCoversAndSeeThroughOnesAreNot) {
+    // A framed sprite: opaque inside, a see-through ring of one texel at its edge.
+    auto frame = std::make_shared<Texture2D>(8, 8);
+    frame->repeat = false;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (x == 0 || y == 0 || x == 7 || y == 7) frame->pixels()[(y * 8 + x) * 4 + 3] = 0;
+    RenderTexture picture(16, 16);
+    const Color white{1, 1, 1, 1};
+    struct Case {
+        const char* what;
+        Affine2 transform;
+        float alpha;
+        Rect clip;
+        const TextureBase* texture;
+        bool alphaTexture;
+        Vec2 uvMin, uvMax;
+        Color color;
+        bool covers;
+        Rect rect;
+    } cases[] = {
+        {"plain opaque, moved and scaled", {2, 0, 0, 2, 100, 50}, 1, {}, nullptr, false, {0, 0}, {1, 1}, white, true, {100, 50, 20, 10}},
+        {"clipped to its mask", {1, 0, 0, 1, 0, 0}, 1, {5, 0, 100, 3}, nullptr, false, {0, 0}, {1, 1}, white, true, {5, 0, 5, 3}},
+        {"wholly clipped away", {1, 0, 0, 1, 0, 0}, 1, {50, 50, 10, 10}, nullptr, false, {0, 0}, {1, 1}, white, false, {}},
+        {"translucent colour", {1, 0, 0, 1, 0, 0}, 1, {}, nullptr, false, {0, 0}, {1, 1}, {1, 1, 1, 0.99f}, false, {}},
+        {"a group's alpha", {1, 0, 0, 1, 0, 0}, 0.5f, {}, nullptr, false, {0, 0}, {1, 1}, white, false, {}},
+        {"rotated", Affine2::TRS({0, 0}, 30, {1, 1}), 1, {}, nullptr, false, {0, 0}, {1, 1}, white, false, {}},
+        {"glyph coverage", {1, 0, 0, 1, 0, 0}, 1, {}, frame.get(), true, {0.4f, 0.4f}, {0.6f, 0.6f}, white, false, {}},
+        {"the sprite's opaque middle", {1, 0, 0, 1, 0, 0}, 1, {}, frame.get(), false, {0.25f, 0.25f}, {0.75f, 0.75f}, white, true, {0, 0, 10, 5}},
+        {"filtering reaches the ring", {1, 0, 0, 1, 0, 0}, 1, {}, frame.get(), false, {0.2f, 0.25f}, {0.75f, 0.75f}, white, false, {}},
+        {"the whole sprite", {1, 0, 0, 1, 0, 0}, 1, {}, frame.get(), false, {0, 0}, {1, 1}, white, false, {}},
+        {"a camera's picture, left to the renderer", {1, 0, 0, 1, 0, 0}, 1, {}, &picture, false, {0, 0}, {1, 1}, white, true, {0, 0, 10, 5}},
+    };
+    for (const Case& c : cases) {
+        UiDrawList l;
+        UiGeometry g(l);
+        g.SetTransform(c.transform, c.alpha, c.clip);
+        g.SetTexture(c.texture, c.alphaTexture);
+        g.AddQuad({0, 0}, {10, 5}, c.uvMin, c.uvMax, c.color);
+        ASSERT_EQ(l.covers.size(), c.covers ? 1u : 0u) << c.what;
+        if (!c.covers) continue;
+        EXPECT_EQ(l.covers[0].rect, c.rect) << c.what;
+        EXPECT_EQ(l.covers[0].batch, 0u) << c.what;
+        EXPECT_EQ(l.covers[0].picture, c.texture == &picture ? c.texture : nullptr) << c.what;
+    }
+    // A repeating texture wraps round and is minified through its mipmaps: only a wholly opaque one covers.
+    frame->repeat = true;
+    EXPECT_FALSE(frame->OpaqueIn(0.25f, 0.25f, 0.75f, 0.75f));
+    std::fill(frame->pixels().begin(), frame->pixels().end(), 255);
+    frame->MarkChanged();
+    EXPECT_TRUE(frame->OpaqueIn(-3, -3, 5, 5)) << "asked again after its pixels changed";
+    frame->repeat = false;
+    EXPECT_FALSE(frame->OpaqueIn(0, 0, std::nanf(""), 1));
+    EXPECT_TRUE(frame->OpaqueIn(-1e30f, 0, 1e30f, 1)) << "coordinates far outside stand for the edge texels";
 }
