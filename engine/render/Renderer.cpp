@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -243,17 +244,19 @@ void Renderer::gatherUiCovers(const UiDrawList& ui, int picture, int width, int 
     const float margin = viewW != width || viewH != height ? 1.0f : 0.0f;
     // Each rect costs a draw of its own: small ones save less than that.
     constexpr int kMinPixels = 32 * 32;
+    // Along one axis, the pixels whose centres lie inside [from, to] scaled, not on its edge: rounded inwards.
+    auto inside = [margin](float from, float to, float scale, int pixels) {
+        return std::pair{std::max(std::floor(from * scale - 0.5f) + 1 + margin, 0.0f),
+                         std::min(std::ceil(to * scale - 0.5f) - margin, static_cast<float>(pixels))};
+    };
     for (const UiCover& c : ui.covers) {
         if (static_cast<int>(c.batch) <= picture) continue;
         if (c.picture && std::none_of(cameras_.begin(), cameras_.end(), [&](const Camera* cam) {
                 return cam->targetTexture.get() == c.picture && cam->ClearsOpaque();
             }))
             continue;
-        // Only the pixels whose centres lie inside the quad, not on its edge: the rect rounded inwards.
-        const float x0 = std::max(std::floor(c.rect.x * sx - 0.5f) + 1 + margin, 0.0f);
-        const float y0 = std::max(std::floor(c.rect.y * sy - 0.5f) + 1 + margin, 0.0f);
-        const float x1 = std::min(std::ceil((c.rect.x + c.rect.width) * sx - 0.5f) - margin, static_cast<float>(viewW));
-        const float y1 = std::min(std::ceil((c.rect.y + c.rect.height) * sy - 0.5f) - margin, static_cast<float>(viewH));
+        const auto [x0, x1] = inside(c.rect.x, c.rect.x + c.rect.width, sx, viewW);
+        const auto [y0, y1] = inside(c.rect.y, c.rect.y + c.rect.height, sy, viewH);
         if (!(x1 > x0 && y1 > y0) || (x1 - x0) * (y1 - y0) < kMinPixels) continue;
         uiCovers_.push_back({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)});
     }

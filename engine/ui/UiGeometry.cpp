@@ -2,6 +2,9 @@
 #include "engine/ui/UiGeometry.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 
@@ -45,20 +48,17 @@ void UiGeometry::AddQuad(Vec2 mn, Vec2 mx, Vec2 uvMin, Vec2 uvMax, const Color& 
     uint32_t i3 = AddVertexPacked({mx.x, mn.y}, {uvMax.x, uvMin.y}, rgba);
     AddTriangle(i0, i1, i2);
     AddTriangle(i0, i2, i3);
-    if (rgba >> 24 == 255 && m_.b == 0 && m_.c == 0 && !alphaTexture_) noteCover(mn, mx, uvMin, uvMax);
+    if (rgba >> 24 == 255 && m_.b == 0 && m_.c == 0 && !alphaTexture_) noteCover(list_.vertices[i0], list_.vertices[i2]);
 }
 
-void UiGeometry::noteCover(Vec2 mn, Vec2 mx, Vec2 uvMin, Vec2 uvMax) {
+void UiGeometry::noteCover(const UiVertex& a, const UiVertex& b) {
     const auto* pixels = dynamic_cast<const Texture2D*>(texture_);
-    if (pixels && !pixels->OpaqueIn(uvMin.x, uvMin.y, uvMax.x, uvMax.y)) return;
-    const Vec2 a = m_.Apply(mn), b = m_.Apply(mx);
-    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y), x1 = std::max(a.x, b.x), y1 = std::max(a.y, b.y);
-    if (clip_.width > 0) {
-        x0 = std::max(x0, clip_.x), y0 = std::max(y0, clip_.y);
-        x1 = std::min(x1, clip_.x + clip_.width), y1 = std::min(y1, clip_.y + clip_.height);
-    }
-    if (!(x1 > x0 && y1 > y0)) return;
-    list_.covers.push_back({{x0, y0, x1 - x0, y1 - y0}, list_.batches.size() - 1, pixels ? nullptr : texture_});
+    if (pixels && !pixels->OpaqueIn(a.u, a.v, b.u, b.v)) return;
+    const Rect quad{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    bool empty = !(quad.width > 0 && quad.height > 0);
+    const Rect seen = detail::intersect(clip_, quad, empty);
+    if (empty) return;
+    list_.covers.push_back({seen, list_.batches.size() - 1, pixels ? nullptr : texture_});
 }
 
 }  // namespace engine

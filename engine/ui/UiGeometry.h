@@ -35,7 +35,8 @@ public:
     float canvasScale = 1;
 
 private:
-    void noteCover(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax);
+    // A quad's opposite corners, already on screen: noted as a cover when nothing of the view shows through it.
+    void noteCover(const UiVertex& a, const UiVertex& b);
     UiDrawList& list_;
     Affine2 m_;
     float alpha_ = 1;

@@ -85,6 +85,21 @@ Px at(const Texture2D& t, int x, int y) {  // y from the bottom
     const uint8_t* p = &t.pixels()[(static_cast<size_t>(y) * t.width() + x) * 4];
     return {p[0], p[1], p[2]};
 }
+// A pixel of a picture and the colour it should have, each channel within a tolerance.
+struct PixelCase {
+    const char* what;
+    int x, y;
+    Px expect;
+};
+template <size_t N>
+void ExpectPixels(const Texture2D& img, const PixelCase (&cases)[N], int tolerance, const std::string& context = "") {
+    for (const PixelCase& c : cases) {
+        const Px p = at(img, c.x, c.y);
+        EXPECT_NEAR(p.r, c.expect.r, tolerance) << c.what << context;
+        EXPECT_NEAR(p.g, c.expect.g, tolerance) << c.what << context;
+        EXPECT_NEAR(p.b, c.expect.b, tolerance) << c.what << context;
+    }
+}
 }  // namespace
 
 // The window side, run by the test below in a child process under xvfb-run.
@@ -355,11 +370,7 @@ TEST_F(ScreenshotSmoke, SceneRenderTextureAndUiReachTheScreenshot) {
     ASSERT_TRUE(img);
     ASSERT_EQ(img->width(), 1280);
     ASSERT_EQ(img->height(), 720);
-    struct Case {
-        const char* what;
-        int x, y;
-        Px expect;
-    } cases[] = {
+    const PixelCase cases[] = {
         {"red box in the centre, in front of the yellow one", 640, 360, {255, 0, 0}},
         {"background", 640, 700, {0, 0, 255}},
         {"render texture through the UI", 60, 60, {0, 255, 0}},
@@ -368,12 +379,7 @@ TEST_F(ScreenshotSmoke, SceneRenderTextureAndUiReachTheScreenshot) {
         {"yellow text through an alpha-only atlas", 980, 60, {255, 255, 0}},
         {"the atlas's black texels tinted yellow", 860, 60, {0, 0, 0}},
     };
-    for (auto& c : cases) {
-        Px p = at(*img, c.x, c.y);
-        EXPECT_NEAR(p.r, c.expect.r, 8) << c.what;
-        EXPECT_NEAR(p.g, c.expect.g, 8) << c.what;
-        EXPECT_NEAR(p.b, c.expect.b, 8) << c.what;
-    }
+    ExpectPixels(*img, cases, 8);
     // The lit box (found through a camera like the child's): its white front is lit by the default
     // ambient (0.45, 0.47, 0.52) plus the sun at 0.3 from 50 degrees above: 0.3 cos 50 more.
     auto* probe = Node::Create("Probe")->AddComponent<Camera>();
@@ -423,11 +429,7 @@ TEST_F(ScreenshotSmoke, OpaqueUiCoversTheViewAndLosesNothingAroundIt) {
     for (const char* scale : {"1", "0.5"}) {
         auto img = WindowChild(dataDir(), "DISABLED_OpaqueUiCoversTheView", std::string("RD_SMOKE_SCALE=") + scale);
         ASSERT_TRUE(img) << "scale " << scale;
-        struct Case {
-            const char* what;
-            int x, y;
-            Px expect;
-        } cases[] = {
+        const PixelCase cases[] = {
             {"the white quad", 650, 360, {255, 255, 255}},
             {"left of it", 599, 360, {255, 0, 0}},
             {"right of it", 701, 360, {255, 0, 0}},
@@ -435,11 +437,6 @@ TEST_F(ScreenshotSmoke, OpaqueUiCoversTheViewAndLosesNothingAroundIt) {
             {"above it", 650, 391, {255, 0, 0}},
             {"the see-through picture over the view", 500, 360, {128, 128, 0}},
         };
-        for (const Case& c : cases) {
-            const Px p = at(*img, c.x, c.y);
-            EXPECT_NEAR(p.r, c.expect.r, 2) << c.what << " at scale " << scale;
-            EXPECT_NEAR(p.g, c.expect.g, 2) << c.what << " at scale " << scale;
-            EXPECT_NEAR(p.b, c.expect.b, 2) << c.what << " at scale " << scale;
-        }
+        ExpectPixels(*img, cases, 2, std::string(" at scale ") + scale);
     }
 }
