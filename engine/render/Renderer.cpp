@@ -396,6 +396,9 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj, float pixelsHigh
                 if (!seen) ++stats_.culled;
                 return seen;
             },
+            [&](const StaticBatches::Cluster& c) {
+                return frustum.Intersects(c.bounds) && !outOfReach(c.bounds, reach) && !hidden(c.bounds);
+            },
             [&](Mesh::SubMesh range, const Bounds& bounds) {
                 ++stats_.staticBatchesDrawn;
                 add(&b->mesh, b->material.get(), nullptr, range, bounds);

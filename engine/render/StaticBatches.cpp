@@ -54,16 +54,18 @@ struct Look {
     auto operator<=>(const Look&) const = default;
 };
 
-// A cell's index in its block, row by row, and the block's coordinates.
+// A cell's index in its block, row by row, the block's coordinates, and the cluster's index in the cell.
 struct Place {
-    int blockX, blockZ, cell;
+    int blockX, blockZ, cell, cluster;
 };
+int floorDiv(int a, int n) { return a >= 0 ? a / n : (a - n + 1) / n; }
 Place placeOf(const Vec3& p) {
-    const int cx = static_cast<int>(std::floor(p.x / StaticBatches::kCellSize));
-    const int cz = static_cast<int>(std::floor(p.z / StaticBatches::kCellSize));
-    const int n = StaticBatches::kBlockCells;
-    const int bx = cx >= 0 ? cx / n : (cx - n + 1) / n, bz = cz >= 0 ? cz / n : (cz - n + 1) / n;
-    return {bx, bz, (cz - bz * n) * n + (cx - bx * n)};
+    constexpr int m = StaticBatches::kClusterCells, n = StaticBatches::kBlockCells;
+    constexpr float clusterSize = StaticBatches::kCellSize / m;
+    const int qx = static_cast<int>(std::floor(p.x / clusterSize)), qz = static_cast<int>(std::floor(p.z / clusterSize));
+    const int cx = floorDiv(qx, m), cz = floorDiv(qz, m);
+    const int bx = floorDiv(cx, n), bz = floorDiv(cz, n);
+    return {bx, bz, (cz - bz * n) * n + (cx - bx * n), (qz - cz * m) * m + (qx - cx * m)};
 }
 // The middle of a cell's square, on the ground.
 Vec3 squareCentre(const Place& block, size_t cell) {
@@ -78,8 +80,8 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
     batches_.clear();
     std::map<Look, std::shared_ptr<Material>> looks;
     std::map<std::tuple<const Material*, int, float, float, int, int>, size_t> byKey;
-    // Each batch's triangles per cell of its block, joined cell after cell once all are in.
-    std::vector<std::vector<std::vector<uint32_t>>> cellTriangles;
+    // Each batch's triangles per cluster of each cell of its block, joined in that order once all are in.
+    std::vector<std::vector<std::vector<uint32_t>>> clusterTriangles;
     std::vector<Place> blocks;  // each batch's
     std::vector<Vec3> world;
     // Per source vertex: its copy in the batch that took it last (a vertex on a block border is copied into
@@ -121,11 +123,12 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
                     batches_.back()->layer = layer;
                     batches_.back()->drawFrom = r->drawFrom;
                     batches_.back()->drawTo = r->drawTo;
-                    cellTriangles.emplace_back(kBlockCells * kBlockCells);
+                    clusterTriangles.emplace_back(kBlockCells * kBlockCells * kClusterCells * kClusterCells);
                     blocks.push_back(at);
                 }
                 Batch* b = batches_[slot->second].get();
-                std::vector<uint32_t>& cell = cellTriangles[slot->second][static_cast<size_t>(at.cell)];
+                std::vector<uint32_t>& cluster =
+                    clusterTriangles[slot->second][static_cast<size_t>(at.cell * kClusterCells * kClusterCells + at.cluster)];
                 uint32_t out[3];
                 for (int k = 0; k < 3; ++k) {
                     const uint32_t v = tri[k];
@@ -142,19 +145,29 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
                 }
                 // A mirroring transform turns the winding over; swap to keep the front face in front.
                 if (flip) std::swap(out[1], out[2]);
-                cell.insert(cell.end(), {out[0], out[1], out[2]});
+                cluster.insert(cluster.end(), {out[0], out[1], out[2]});
             }
         }
     }
+    constexpr size_t kClusters = kClusterCells * kClusterCells;
     for (size_t k = 0; k < batches_.size(); ++k) {
         Batch* b = batches_[k].get();
-        for (size_t cell = 0; cell < cellTriangles[k].size(); ++cell) {
-            const std::vector<uint32_t>& tris = cellTriangles[k][cell];
-            if (tris.empty()) continue;
-            Cell c{{static_cast<uint32_t>(b->mesh.indices.size()), static_cast<uint32_t>(tris.size())}, {}, squareCentre(blocks[k], cell)};
-            c.bounds.min = c.bounds.max = b->mesh.positions[tris[0]];
-            for (uint32_t v : tris) c.bounds.Encapsulate(b->mesh.positions[v]);
-            b->mesh.indices.insert(b->mesh.indices.end(), tris.begin(), tris.end());
+        for (size_t cell = 0; cell < kBlockCells * kBlockCells; ++cell) {
+            Cell c{{static_cast<uint32_t>(b->mesh.indices.size()), 0}, {}, squareCentre(blocks[k], cell),
+                   static_cast<uint32_t>(b->clusters.size()), 0};
+            for (size_t q = 0; q < kClusters; ++q) {
+                const std::vector<uint32_t>& tris = clusterTriangles[k][cell * kClusters + q];
+                if (tris.empty()) continue;
+                Cluster cl{{static_cast<uint32_t>(b->mesh.indices.size()), static_cast<uint32_t>(tris.size())}, {}};
+                cl.bounds.min = cl.bounds.max = b->mesh.positions[tris[0]];
+                for (uint32_t v : tris) cl.bounds.Encapsulate(b->mesh.positions[v]);
+                b->mesh.indices.insert(b->mesh.indices.end(), tris.begin(), tris.end());
+                if (c.clusterCount++ == 0) c.bounds = cl.bounds;
+                else c.bounds.Encapsulate(cl.bounds);
+                b->clusters.push_back(cl);
+            }
+            if (c.clusterCount == 0) continue;
+            c.range.indexCount = static_cast<uint32_t>(b->mesh.indices.size()) - c.range.firstIndex;
             b->cells.push_back(c);
         }
         // Most batches light nothing themselves: they upload no emissions and read the attribute's constant black.

@@ -21,6 +21,13 @@ public:
         Mesh::SubMesh range;
         Bounds bounds;
         Vec3 centre;
+        uint32_t firstCluster = 0, clusterCount = 0;  // its clusters in the batch's list, in index order
+    };
+    // A part of a cell's triangles (those of one square of kClusterCells by kClusterCells in it), one range
+    // within the cell's and their bounds: a cell partly behind a building still leaves out the parts wholly so.
+    struct Cluster {
+        Mesh::SubMesh range;
+        Bounds bounds;
     };
     struct Batch {
         // White, untiled and not emissive: the colours, uv transforms and emissions of the materials merged
@@ -31,6 +38,7 @@ public:
         float drawFrom = 0, drawTo = std::numeric_limits<float>::infinity();  // of the renderers merged into it
         Mesh mesh;                // world-space vertices, the cells' triangles one cell after another
         std::vector<Cell> cells;  // the block's cells that hold triangles, row by row
+        std::vector<Cluster> clusters;
         // By a distance to a cell's centre.
         bool InDrawRange(float distance) const { return distance >= drawFrom && distance < drawTo; }
     };
@@ -43,22 +51,29 @@ public:
     static bool Covers(const MeshRenderer* r);
     size_t rendererCount() const { return staticCount_; }
 
-    // Calls draw(range, bounds) for the batch's cells that seen(cell) keeps: a call a cell, or with merge one
-    // for each run of cells that lie next to each other in its indices (the range and bounds of the run).
-    template <class Seen, class Draw>
-    static void ForEachRange(const Batch& b, bool merge, Seen&& seen, Draw&& draw) {
+    // Calls draw(range, bounds) for the clusters that seen(cluster) keeps in the cells that seen(cell) keeps: a
+    // call for each run of kept clusters next to each other in the batch's indices within a cell, or with merge
+    // also across cells (the range and bounds of the run).
+    template <class SeenCell, class SeenCluster, class Draw>
+    static void ForEachRange(const Batch& b, bool merge, SeenCell&& seenCell, SeenCluster&& seenCluster, Draw&& draw) {
         Mesh::SubMesh run{};
         Bounds runBounds{};
+        const Cell* runCell = nullptr;
         for (const Cell& c : b.cells) {
-            if (!seen(c)) continue;
-            if (merge && run.indexCount > 0 && run.firstIndex + run.indexCount == c.range.firstIndex) {
-                run.indexCount += c.range.indexCount;
-                runBounds.Encapsulate(c.bounds);
-                continue;
+            if (!seenCell(c)) continue;
+            for (uint32_t k = c.firstCluster; k < c.firstCluster + c.clusterCount; ++k) {
+                const Cluster& cl = b.clusters[k];
+                if (c.clusterCount > 1 && !seenCluster(cl)) continue;  // a cell's only cluster has the cell's bounds
+                if ((merge || runCell == &c) && run.indexCount > 0 && run.firstIndex + run.indexCount == cl.range.firstIndex) {
+                    run.indexCount += cl.range.indexCount;
+                    runBounds.Encapsulate(cl.bounds);
+                    continue;
+                }
+                if (run.indexCount > 0) draw(run, runBounds);
+                run = cl.range;
+                runBounds = cl.bounds;
+                runCell = &c;
             }
-            if (run.indexCount > 0) draw(run, runBounds);
-            run = c.range;
-            runBounds = c.bounds;
         }
         if (run.indexCount > 0) draw(run, runBounds);
     }
@@ -67,6 +82,8 @@ public:
     // batch holds the cells of kBlockCells by kBlockCells of them.
     static constexpr float kCellSize = 64;
     static constexpr int kBlockCells = 4;
+    // Each cell's triangles in squares of kClusterCells by kClusterCells, culled one by one behind buildings.
+    static constexpr int kClusterCells = 4;
 
 private:
     uint64_t signature(const std::vector<MeshRenderer*>& renderers, size_t& count) const;

@@ -14,6 +14,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Occluder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/render/Texture.h"
@@ -320,6 +321,42 @@ TEST_F(ScreenshotSmoke, DISABLED_OpaqueUiCoversTheView) {
     DynamicResolution::Set(1);
 }
 
+// Four static boxes in one cell of the batches, a cluster each, and a building's wall in front of the two on
+// the right: only the wall and the two boxes in view are sent to be drawn. Run in a child process under
+// xvfb-run by the test below.
+TEST_F(ScreenshotSmoke, DISABLED_StaticClustersBehindABuilding) {
+    auto* window = OpenWindow();
+    ASSERT_TRUE(window);
+    Node* eye = Node::Create("Main Camera");
+    eye->SetPosition({28, 1, 0});
+    auto* cam = eye->AddComponent<Camera>();
+    cam->clearFlags = Camera::ClearFlags::SolidColor;
+    cam->backgroundColor = {0, 0, 1, 1};
+    for (float x : {4.0f, 20.0f, 36.0f, 52.0f}) {
+        Node* n = Node::Create("Box");
+        n->SetPosition({x, 2, 30});
+        n->SetLocalScale({4, 4, 4});
+        auto* r = n->AddComponent<MeshRenderer>();
+        r->SetMesh(Mesh::Box());
+        r->SetMaterial(0, unlit({0, 1, 0, 1}));
+        r->isStatic = true;
+    }
+    Node* wall = Node::Create("Building");  // x 28 to 60, from the ground up
+    wall->SetPosition({44, 10, 10});
+    wall->SetLocalScale({32, 20, 1});
+    auto* w = wall->AddComponent<MeshRenderer>();
+    w->SetMesh(Mesh::Box());
+    w->SetMaterial(0, unlit({0.5f, 0.5f, 0.5f, 1}));
+    wall->AddComponent<Occluder>()->SetBoxes({{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}});
+    UiDrawList::Frame().Clear();
+    window->renderer().CountFragments(true);
+    Step(2);
+    const long long box = static_cast<long long>(Mesh::Box()->indices.size() / 3);
+    EXPECT_EQ(window->renderer().stats().sceneTriangles, 3 * box) << "the wall and the two boxes in view";
+    Shoot();
+    Step(1);
+}
+
 namespace {
 // Runs one of the window tests above in a child under xvfb-run; the picture it wrote, or null (failing).
 std::shared_ptr<Texture2D> WindowChild(const std::filesystem::path& dir, const char* test,
@@ -439,4 +476,17 @@ TEST_F(ScreenshotSmoke, OpaqueUiCoversTheViewAndLosesNothingAroundIt) {
         };
         ExpectPixels(*img, cases, 2, std::string(" at scale ") + scale);
     }
+}
+
+TEST_F(ScreenshotSmoke, StaticGeometryWhollyBehindABuildingIsLeftOutAndTheRestDrawn) {
+    if (NoXvfb()) GTEST_SKIP() << "xvfb-run is absent";
+    auto img = WindowChild(dataDir(), "DISABLED_StaticClustersBehindABuilding");
+    ASSERT_TRUE(img);
+    const PixelCase cases[] = {
+        {"the box farthest left", 141, 381, {0, 255, 0}},
+        {"the box left of the wall", 474, 381, {0, 255, 0}},
+        {"the wall in front of the others", 806, 381, {128, 128, 128}},
+        {"the clear colour below the wall", 300, 100, {0, 0, 255}},
+    };
+    ExpectPixels(*img, cases, 2);
 }

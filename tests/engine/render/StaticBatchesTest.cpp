@@ -1,5 +1,7 @@
 // StaticBatchesTest.cpp -- static geometry merges per look, layer and block in world space, cell by cell; culling boxes.
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Error.h"
@@ -173,12 +175,20 @@ TEST_F(StaticBatchesTest, OneBigRendererSplitsIntoCellsByTriangle) {
         uint32_t next = 0;
         for (const StaticBatches::Cell& c : b->cells) {
             EXPECT_EQ(c.range.firstIndex, next) << "cells follow one another";
-            next += c.range.indexCount;
             EXPECT_LE(c.bounds.max.x - c.bounds.min.x, StaticBatches::kCellSize + 1e-3f);
-            for (uint32_t i = c.range.firstIndex; i < next; ++i) {
-                const float x = b->mesh.positions[b->mesh.indices[i]].x;
-                EXPECT_TRUE(x >= c.bounds.min.x && x <= c.bounds.max.x);
+            // Its clusters split its range in order, each a triangle's centre a square and bounds holding it.
+            EXPECT_EQ(c.clusterCount, 4u) << "each of the cell's four triangles has its centre in a cluster of its own";
+            for (uint32_t k = c.firstCluster; k < c.firstCluster + c.clusterCount; ++k) {
+                const StaticBatches::Cluster& cl = b->clusters[k];
+                EXPECT_EQ(cl.range.firstIndex, next) << "clusters follow one another in their cell";
+                next += cl.range.indexCount;
+                for (uint32_t i = cl.range.firstIndex; i < next; ++i) {
+                    const float x = b->mesh.positions[b->mesh.indices[i]].x;
+                    EXPECT_TRUE(x >= cl.bounds.min.x && x <= cl.bounds.max.x);
+                    EXPECT_TRUE(x >= c.bounds.min.x && x <= c.bounds.max.x);
+                }
             }
+            EXPECT_EQ(next, c.range.firstIndex + c.range.indexCount);
         }
         EXPECT_EQ(next, b->mesh.indices.size());
         triangles += b->mesh.indices.size() / 3;
@@ -186,31 +196,36 @@ TEST_F(StaticBatchesTest, OneBigRendererSplitsIntoCellsByTriangle) {
     EXPECT_EQ(triangles, m->indices.size() / 3);
 }
 
-TEST_F(StaticBatchesTest, RangesJoinNeighbouringSeenCellsOnlyWhenMerged) {
-    // Four cells of six indices each along x, one metre apart; which are seen, and the ranges drawn.
+TEST_F(StaticBatchesTest, RangesJoinSeenClustersWithinACellAndAcrossCellsOnlyWhenMerged) {
+    // Three cells along x, one metre apart: two of three clusters of six indices each, and one of a single
+    // cluster (never asked about: it has the cell's bounds). Which are seen, and the ranges drawn.
     StaticBatches::Batch b;
-    for (uint32_t k = 0; k < 4; ++k) {
-        const float x = static_cast<float>(k);
-        b.cells.push_back({{k * 6, 6}, {{x, 0, 0}, {x + 1, 1, 1}}, {}});
+    const uint32_t clustersOf[3] = {3, 3, 1};
+    for (uint32_t cell = 0, k = 0; cell < 3; ++cell) {
+        const float x = static_cast<float>(cell);
+        b.cells.push_back({{k * 6, clustersOf[cell] * 6}, {{x, 0, 0}, {x + 1, 1, 1}}, {}, k, clustersOf[cell]});
+        for (uint32_t i = 0; i < clustersOf[cell]; ++i, ++k) b.clusters.push_back({{k * 6, 6}, {{x, 0, 0}, {x + 1, 1, 1}}});
     }
     struct Case {
         const char* what;
-        bool seen[4];
+        bool cellSeen[3], clusterSeen[7];
         bool merge;
         std::vector<std::pair<uint32_t, uint32_t>> ranges;  // first index, count
         float lastMaxX;
     } cases[] = {
-        {"all, merged", {true, true, true, true}, true, {{0, 24}}, 4},
-        {"all, apart", {true, true, true, true}, false, {{0, 6}, {6, 6}, {12, 6}, {18, 6}}, 4},
-        {"a gap splits the run", {true, true, false, true}, true, {{0, 12}, {18, 6}}, 4},
-        {"inner two", {false, true, true, false}, true, {{6, 12}}, 3},
-        {"none", {false, false, false, false}, true, {}, 0},
+        {"all, apart", {1, 1, 1}, {1, 1, 1, 1, 1, 1, 0}, false, {{0, 18}, {18, 18}, {36, 6}}, 3},
+        {"all, merged", {1, 1, 1}, {1, 1, 1, 1, 1, 1, 0}, true, {{0, 42}}, 3},
+        {"a hidden cluster splits its cell's run", {1, 1, 0}, {1, 0, 1, 1, 1, 1, 0}, false, {{0, 6}, {12, 6}, {18, 18}}, 2},
+        {"the same merged", {1, 1, 0}, {1, 0, 1, 1, 1, 1, 0}, true, {{0, 6}, {12, 24}}, 2},
+        {"a cell not seen leaves out its clusters", {0, 1, 1}, {1, 1, 1, 0, 1, 1, 0}, false, {{24, 12}, {36, 6}}, 3},
+        {"none", {0, 0, 0}, {1, 1, 1, 1, 1, 1, 1}, true, {}, 0},
     };
     for (const Case& c : cases) {
         std::vector<std::pair<uint32_t, uint32_t>> drawn;
         float lastMaxX = 0;
         StaticBatches::ForEachRange(
-            b, c.merge, [&](const StaticBatches::Cell& cell) { return c.seen[cell.range.firstIndex / 6]; },
+            b, c.merge, [&](const StaticBatches::Cell& cell) { return c.cellSeen[cell.firstCluster / 3]; },
+            [&](const StaticBatches::Cluster& cl) { return c.clusterSeen[cl.range.firstIndex / 6]; },
             [&](Mesh::SubMesh range, const Bounds& bounds) {
                 drawn.emplace_back(range.firstIndex, range.indexCount);
                 lastMaxX = bounds.max.x;
