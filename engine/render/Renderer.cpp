@@ -378,10 +378,12 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj, float pixelsHigh
         ++stats_.occluded;
         return true;
     };
+    // A block of static geometry, a cell of it or a part of a cell: in the view, within the fog and not hidden.
+    auto seen = [&](const Bounds& b) { return frustum.Intersects(b) && !outOfReach(b, reach) && !hidden(b); };
     for (const auto& b : statics_.batches()) {
         if (!(cam.cullingMask & Layers::Mask(b->layer))) continue;
         const Bounds& block = b->mesh.bounds();
-        if (!frustum.Intersects(block) || outOfReach(block, reach) || hidden(block)) {
+        if (!seen(block)) {
             stats_.culled += static_cast<int>(b->cells.size());
             continue;
         }
@@ -391,14 +393,11 @@ void Renderer::collect(const Camera& cam, const Mat4& viewProj, float pixelsHigh
         StaticBatches::ForEachRange(
             *b, merge,
             [&](const StaticBatches::Cell& c) {
-                const bool seen = b->InDrawRange(rangeDistance(c.centre)) && frustum.Intersects(c.bounds) &&
-                                  !outOfReach(c.bounds, reach) && !hidden(c.bounds);
-                if (!seen) ++stats_.culled;
-                return seen;
+                const bool kept = b->InDrawRange(rangeDistance(c.centre)) && seen(c.bounds);
+                if (!kept) ++stats_.culled;
+                return kept;
             },
-            [&](const StaticBatches::Cluster& c) {
-                return frustum.Intersects(c.bounds) && !outOfReach(c.bounds, reach) && !hidden(c.bounds);
-            },
+            [&](const StaticBatches::Cluster& c) { return seen(c.bounds); },
             [&](Mesh::SubMesh range, const Bounds& bounds) {
                 ++stats_.staticBatchesDrawn;
                 add(&b->mesh, b->material.get(), nullptr, range, bounds);

@@ -153,8 +153,7 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
     for (size_t k = 0; k < batches_.size(); ++k) {
         Batch* b = batches_[k].get();
         for (size_t cell = 0; cell < kBlockCells * kBlockCells; ++cell) {
-            Cell c{{static_cast<uint32_t>(b->mesh.indices.size()), 0}, {}, squareCentre(blocks[k], cell),
-                   static_cast<uint32_t>(b->clusters.size()), 0};
+            Cell c{{}, squareCentre(blocks[k], cell), static_cast<uint32_t>(b->clusters.size()), 0};
             for (size_t q = 0; q < kClusters; ++q) {
                 const std::vector<uint32_t>& tris = clusterTriangles[k][cell * kClusters + q];
                 if (tris.empty()) continue;
@@ -167,7 +166,6 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& renderers) {
                 b->clusters.push_back(cl);
             }
             if (c.clusterCount == 0) continue;
-            c.range.indexCount = static_cast<uint32_t>(b->mesh.indices.size()) - c.range.firstIndex;
             b->cells.push_back(c);
         }
         // Most batches light nothing themselves: they upload no emissions and read the attribute's constant black.

@@ -15,10 +15,10 @@ class MeshRenderer;
 
 class StaticBatches {
 public:
-    // A cell's share of a batch: its triangles, one range of the batch's indices, and their bounds; the
-    // middle of the cell's square on the ground, the same for every batch, where its draw range is measured to.
+    // A cell's share of a batch: its clusters, which follow one another in the batch's indices, and their
+    // bounds; the middle of the cell's square on the ground, the same for every batch, where its draw range is
+    // measured to.
     struct Cell {
-        Mesh::SubMesh range;
         Bounds bounds;
         Vec3 centre;
         uint32_t firstCluster = 0, clusterCount = 0;  // its clusters in the batch's list, in index order

@@ -41,6 +41,12 @@ std::shared_ptr<Material> Tinted(Color c, Vec2 tiling = {1, 1}, Vec2 offset = {0
     return m;
 }
 
+// A cell's indices in its batch: from its first cluster's start to its last one's end.
+Mesh::SubMesh RangeOf(const StaticBatches::Batch& b, const StaticBatches::Cell& c) {
+    const Mesh::SubMesh &first = b.clusters[c.firstCluster].range, &last = b.clusters[c.firstCluster + c.clusterCount - 1].range;
+    return {first.firstIndex, last.firstIndex + last.indexCount - first.firstIndex};
+}
+
 TEST_F(StaticBatchesTest, GroupsByLookLayerAndBlockInWorldSpace) {
     const float cell = StaticBatches::kCellSize, block = cell * StaticBatches::kBlockCells;
     auto stone = Tinted({0.5f, 0.5f, 0.5f, 1});
@@ -73,10 +79,10 @@ TEST_F(StaticBatchesTest, GroupsByLookLayerAndBlockInWorldSpace) {
     // Its two cells, one after the other in the indices, each with the bounds of its own boxes.
     ASSERT_EQ(merged->cells.size(), 2u);
     const StaticBatches::Cell &first = merged->cells[0], &next = merged->cells[1];
-    EXPECT_EQ(first.range.firstIndex, 0u);
-    EXPECT_EQ(first.range.indexCount, 72u);
-    EXPECT_EQ(next.range.firstIndex, 72u);
-    EXPECT_EQ(next.range.indexCount, 36u);
+    EXPECT_EQ(RangeOf(*merged, first).firstIndex, 0u);
+    EXPECT_EQ(RangeOf(*merged, first).indexCount, 72u);
+    EXPECT_EQ(RangeOf(*merged, next).firstIndex, 72u);
+    EXPECT_EQ(RangeOf(*merged, next).indexCount, 36u);
     EXPECT_NEAR(first.bounds.min.x, 9.5f, 1e-5f);
     EXPECT_NEAR(first.bounds.max.x, 20.5f, 1e-5f);
     EXPECT_NEAR(first.bounds.max.z, 10.5f, 1e-5f);
@@ -174,7 +180,7 @@ TEST_F(StaticBatchesTest, OneBigRendererSplitsIntoCellsByTriangle) {
     for (auto& b : batches.batches()) {
         uint32_t next = 0;
         for (const StaticBatches::Cell& c : b->cells) {
-            EXPECT_EQ(c.range.firstIndex, next) << "cells follow one another";
+            EXPECT_EQ(RangeOf(*b, c).firstIndex, next) << "cells follow one another";
             EXPECT_LE(c.bounds.max.x - c.bounds.min.x, StaticBatches::kCellSize + 1e-3f);
             // Its clusters split its range in order, each a triangle's centre a square and bounds holding it.
             EXPECT_EQ(c.clusterCount, 4u) << "each of the cell's four triangles has its centre in a cluster of its own";
@@ -188,7 +194,7 @@ TEST_F(StaticBatchesTest, OneBigRendererSplitsIntoCellsByTriangle) {
                     EXPECT_TRUE(x >= c.bounds.min.x && x <= c.bounds.max.x);
                 }
             }
-            EXPECT_EQ(next, c.range.firstIndex + c.range.indexCount);
+            EXPECT_EQ(next, RangeOf(*b, c).firstIndex + RangeOf(*b, c).indexCount);
         }
         EXPECT_EQ(next, b->mesh.indices.size());
         triangles += b->mesh.indices.size() / 3;
@@ -203,7 +209,7 @@ TEST_F(StaticBatchesTest, RangesJoinSeenClustersWithinACellAndAcrossCellsOnlyWhe
     const uint32_t clustersOf[3] = {3, 3, 1};
     for (uint32_t cell = 0, k = 0; cell < 3; ++cell) {
         const float x = static_cast<float>(cell);
-        b.cells.push_back({{k * 6, clustersOf[cell] * 6}, {{x, 0, 0}, {x + 1, 1, 1}}, {}, k, clustersOf[cell]});
+        b.cells.push_back({{{x, 0, 0}, {x + 1, 1, 1}}, {}, k, clustersOf[cell]});
         for (uint32_t i = 0; i < clustersOf[cell]; ++i, ++k) b.clusters.push_back({{k * 6, 6}, {{x, 0, 0}, {x + 1, 1, 1}}});
     }
     struct Case {
